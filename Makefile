@@ -1,0 +1,33 @@
+# Thin wrapper over the CMake presets; the build logic lives in CMakeLists.txt.
+.PHONY: all bootstrap build run test bench fuzz format clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+build: bootstrap
+	cmake --preset release
+	cmake --build --preset release
+
+run: build
+	build/release/lexon
+
+test: bootstrap
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	for b in build/release/bench/bench_*; do "$$b"; done
+
+fuzz:
+	@scripts/bootstrap fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,24 @@
+// Whole-file reads and crash-safe writes on POSIX file descriptors, with errors
+// reported as InOutError.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace lexon {
+
+// The whole content of a file.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Creates or truncates `path`, writes `data` and flushes it to the disk before
+// returning, so that a rename that follows publishes complete contents.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view data);
+
+// Moves `from` over `to` in one step.
+void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes a folder's entries (renames, new files) to the disk; best effort.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace lexon

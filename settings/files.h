@@ -1,0 +1,66 @@
+// The settings files beside the program: "lexon.ini" with the proxy settings and the
+// server list, and one file per server in the folder "servers/".
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "settings/model.h"
+#include "settings/notifier.h"
+#include "settings/password.h"
+#include "settings/text_reader.h"
+
+namespace lexon {
+
+// Forward key search: reads lines until one equals `key` or the data ends, then has
+// CheckKey judge the last line read. Never moves backwards.
+bool SearchKey(TextReader& file, const std::string& key, Notifier& notifier);
+
+// SearchKey, then the next line as the key's value (found or not); upper-cased for
+// "[proxytype]" and "[proxyauth]".
+std::string ReadKey(TextReader& file, const std::string& key, Notifier& notifier);
+
+// True when `line` is `key`; otherwise warns "Corrupt file lexon.ini. No <key> key!".
+bool CheckKey(const std::string& line, const std::string& key, Notifier& notifier);
+
+// Deletes every file in `folder` and, recursively, in its subfolders, which stay.
+// Files named in `keep` (directly in `folder`) are spared. A file that cannot be
+// deleted gives the notice "Could NOT delete <full path>" and the rest goes on.
+// Always true.
+bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
+              const std::set<std::string>& keep = {});
+
+class SettingsFiles {
+public:
+    SettingsFiles(std::filesystem::path base, Notifier& notifier, PasswordProtector& protector);
+
+    // Reads lexon.ini and every server file it lists. Either the whole record or the
+    // error that stopped the read.
+    WholeInfo File2Info();
+
+    // Replaces the stored configuration by `info`. The new files are written beside
+    // the old ones and moved in place, lexon.ini last, so that a failure or a crash at
+    // any point leaves a configuration that reads back; files of the servers folder
+    // that no entry owns are removed at the end.
+    void Info2File(WholeInfo info);
+
+    // Whether the last File2Info failed; a configuration that could not be read must
+    // not be written back over the files.
+    bool LastReadFailed() const { return lastReadFailed_; }
+
+    const std::filesystem::path& Base() const { return base_; }
+    std::filesystem::path MainFile() const { return base_ / "lexon.ini"; }
+    std::filesystem::path ServersFolder() const { return base_ / "servers"; }
+
+private:
+    WholeInfo Read();
+    std::filesystem::path ServerFile(const std::string& name) const;
+
+    std::filesystem::path base_;
+    Notifier& notifier_;
+    PasswordProtector& protector_;
+    bool lastReadFailed_ = false;
+};
+
+}  // namespace lexon

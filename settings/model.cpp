@@ -1,0 +1,8 @@
+#include "settings/model.h"
+
+namespace lexon {
+
+WholeInfo CurrentInfo;
+WholeInfo SavedInfo;
+
+}  // namespace lexon
