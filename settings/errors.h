@@ -8,19 +8,19 @@
 namespace lexon {
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A file could not be opened, read, written or replaced.
 class InOutError : public RuntimeError {
-public:
+  public:
     using RuntimeError::RuntimeError;
 };
 
 // A text that does not convert to a number.
 class ConvertError : public RuntimeError {
-public:
+  public:
     using RuntimeError::RuntimeError;
 };
 

@@ -32,7 +32,7 @@ bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
               const std::set<std::string>& keep = {});
 
 class SettingsFiles {
-public:
+  public:
     SettingsFiles(std::filesystem::path base, Notifier& notifier, PasswordProtector& protector);
 
     // Reads lexon.ini and every server file it lists. Either the whole record or the
@@ -53,7 +53,7 @@ public:
     std::filesystem::path MainFile() const { return base_ / "lexon.ini"; }
     std::filesystem::path ServersFolder() const { return base_ / "servers"; }
 
-private:
+  private:
     WholeInfo Read();
     std::filesystem::path ServerFile(const std::string& name) const;
 

@@ -12,7 +12,7 @@ namespace lexon {
 // A text that never holds more than N characters: every write keeps the first N.
 template <std::size_t N>
 class FixedText {
-public:
+  public:
     FixedText() = default;
     FixedText(std::string_view text) : text_(text.substr(0, N)) {}
     FixedText(const char* text) : FixedText(std::string_view(text)) {}
@@ -23,20 +23,22 @@ public:
 
     bool operator==(const FixedText&) const = default;
     friend bool operator==(const FixedText& a, std::string_view b) { return a.text_ == b; }
+    friend bool operator==(const FixedText& a, const char* b) { return a.text_ == b; }
+    friend bool operator==(const FixedText& a, const std::string& b) { return a.text_ == b; }
 
     static constexpr std::size_t capacity = N;
 
-private:
+  private:
     std::string text_;
 };
 
 struct ProxyRec {
-    FixedText<10> ProxyType;     // "NONE", "SOCKS5", "HTTP", or whatever a file held
+    FixedText<10> ProxyType;  // "NONE", "SOCKS5", "HTTP", or whatever a file held
     FixedText<20> ProxyAddress;
-    FixedText<10> ProxyPort;     // converted only when the socket is pointed at the proxy
-    FixedText<10> ProxyAuth;     // "YES" or "NO"
+    FixedText<10> ProxyPort;  // converted only when the socket is pointed at the proxy
+    FixedText<10> ProxyAuth;  // "YES" or "NO"
     std::string ProxyLogin;
-    std::string ProxyPassword;   // in the clear in memory; protected on disk
+    std::string ProxyPassword;  // in the clear in memory; protected on disk
 
     bool operator==(const ProxyRec&) const = default;
 };

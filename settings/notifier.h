@@ -7,7 +7,7 @@
 namespace lexon {
 
 class Notifier {
-public:
+  public:
     virtual ~Notifier() = default;
     // A warning box: caption "Warning", warning icon, one OK button.
     virtual void Warning(const std::string& text) = 0;

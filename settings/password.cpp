@@ -28,10 +28,10 @@ std::string ToBase64(const unsigned char* data, std::size_t size) {
 }
 
 bool FromBase64(std::string_view text, std::vector<unsigned char>& out) {
-    out.resize(text.size());
+    out.resize(text.size() + 1);  // never empty: the decoder wants a buffer
     std::size_t size = 0;
-    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &size,
-                          nullptr, kBase64Variant) != 0)
+    if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &size, nullptr,
+                          kBase64Variant) != 0)
         return false;
     out.resize(size);
     return true;
@@ -81,8 +81,8 @@ std::string PasswordProtector::LoadOrCreateKey() {
     if (fd < 0)
         ThrowInOutError(errno, temp);
     ::fchmod(fd, 0600);
-    bool ok = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
-              ::fsync(fd) == 0;
+    bool ok =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     int err = errno;
     ::close(fd);
     if (!ok)
@@ -108,9 +108,8 @@ std::string PasswordProtector::Protect(const std::string& password) {
     unsigned char* nonce = box.data();
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(password.data()),
-                          password.size(), nonce,
-                          reinterpret_cast<const unsigned char*>(key.data()));
+                          reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+                          nonce, reinterpret_cast<const unsigned char*>(key.data()));
     return std::string(kPrefix) + ToBase64(box.data(), box.size());
 }
 

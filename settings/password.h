@@ -9,7 +9,7 @@
 namespace lexon {
 
 class PasswordProtector {
-public:
+  public:
     explicit PasswordProtector(std::filesystem::path keyFile);
 
     // $XDG_DATA_HOME/lexon/key, else ~/.local/share/lexon/key.
@@ -25,7 +25,7 @@ public:
 
     const std::filesystem::path& KeyFile() const { return keyFile_; }
 
-private:
+  private:
     std::string LoadOrCreateKey();
     bool LoadKey(std::string& key) const;
 

@@ -9,14 +9,14 @@
 namespace lexon {
 
 class TextReader {
-public:
+  public:
     explicit TextReader(std::string data);
 
     // The next line; the empty text once the readable data has ended.
     std::string ReadLine();
     bool AtEnd() const { return pos_ >= data_.size(); }
 
-private:
+  private:
     std::string data_;
     std::size_t pos_ = 0;
 };

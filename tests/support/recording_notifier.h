@@ -9,7 +9,7 @@
 namespace lexon::test {
 
 class RecordingNotifier : public Notifier {
-public:
+  public:
     void Warning(const std::string& text) override { warnings.push_back(text); }
     void Notice(const std::string& text) override { notices.push_back(text); }
 

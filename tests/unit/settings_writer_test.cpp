@@ -1,0 +1,269 @@
+// Writing the settings: the exact bytes, the round trip through the reader, the
+// clearing of the servers folder, and a save that fails or is killed part way.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/errors.h"
+#include "support/settings_fixture.h"
+
+namespace lexon::test {
+namespace {
+
+WholeInfo TwoServers() {
+    WholeInfo info;
+    info.Proxy = {"HTTP", "proxy.example", "3128", "YES", "joe", ""};
+    info.ServerNames = {"Alpha label", "Beta label"};
+    info.Servers = {{"Alpha", "a.example", 2628, true, {"wn WordNet", "", "jargon"}},
+                    {"Beta", "b.example", 65535, false, {}}};
+    return info;
+}
+
+class SettingsWriterTest : public SettingsFixture {
+  protected:
+    void SetUp() override { std::filesystem::create_directories(base / "servers"); }
+
+    std::string Error(const WholeInfo& info) {
+        try {
+            files.Info2File(info);
+        } catch (const RuntimeError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(SettingsWriterTest, WritesExactBytes) {
+    files.Info2File(TwoServers());
+    EXPECT_EQ(ReadBytes(base / "lexon.ini"), Lines({"[proxytype]",
+                                                    "HTTP",
+                                                    "",
+                                                    "[proxyadress]",
+                                                    "proxy.example",
+                                                    "",
+                                                    "[proxyport]",
+                                                    "3128",
+                                                    "",
+                                                    "[proxyauth]",
+                                                    "YES",
+                                                    "",
+                                                    "[proxylogin]",
+                                                    "joe",
+                                                    "",
+                                                    "[proxypassword]",
+                                                    "",
+                                                    "",
+                                                    "[servers]",
+                                                    "a.example",
+                                                    "b.example"}));
+    EXPECT_EQ(ReadBytes(base.path() / "servers" / "a.example.ini"),
+              Lines({"[caption]", "Alpha", "", "[address]", "a.example", "", "[port]", "2628", "",
+                     "[utf8]", "true", "", "[bases]", "wn WordNet", "", "jargon"}));
+    EXPECT_EQ(ReadBytes(base.path() / "servers" / "b.example.ini"),
+              Lines({"[caption]", "Beta", "", "[address]", "b.example", "", "[port]", "65535", "",
+                     "[utf8]", "false", "", "[bases]"}));
+    EXPECT_EQ(Snapshot().size(), 4u) << "nothing but lexon.ini, servers/ and two server files";
+}
+
+TEST_F(SettingsWriterTest, NoServersEndsWithTheListKeyAndEmptiesTheFolder) {
+    WriteServer("old", "x");
+    files.Info2File(WholeInfo{});
+    EXPECT_TRUE(
+        ReadBytes(base / "lexon.ini").ends_with("[proxypassword]\r\n\r\n\r\n[servers]\r\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(base / "servers"));
+}
+
+TEST_F(SettingsWriterTest, RoundTripGivesTheSameRecord) {
+    WholeInfo info = TwoServers();
+    info.Proxy.ProxyPassword = "pa ss:word";
+    files.Info2File(info);
+    WholeInfo back = files.File2Info();
+
+    WholeInfo expected = info;
+    expected.ServerNames = {"a.example", "b.example"};  // the labels come back as addresses
+    expected.Servers[1].Bases = {""};                   // no bases read back as one empty line
+    EXPECT_EQ(back, expected);
+    EXPECT_TRUE(notifier.warnings.empty());
+}
+
+TEST_F(SettingsWriterTest, LaterEntryWinsAFileThatTwoEntriesShare) {
+    WholeInfo info = TwoServers();
+    info.Servers[1].Address = "a.example";
+    files.Info2File(info);
+    WholeInfo back = files.File2Info();
+    ASSERT_EQ(back.Servers.size(), 2u);
+    EXPECT_EQ(back.Servers[0].Caption, "Beta");
+    EXPECT_EQ(back.Servers[1].Caption, "Beta");
+}
+
+TEST_F(SettingsWriterTest, RemovesWhatNoEntryOwnsAndKeepsSubfolders) {
+    const auto servers = base.path() / "servers";
+    WriteServer("gone.example", "old entry");
+    WriteBytes(servers / ".hidden", "h");
+    WriteBytes(servers / "notes.txt", "n");
+    WriteBytes(servers / "readonly.ini", "r");
+    std::filesystem::permissions(servers / "readonly.ini", std::filesystem::perms::owner_read);
+    WriteBytes(servers / "sub" / "deep" / "x.ini", "x");
+    TempDir outside;
+    WriteBytes(outside / "target.ini", "must survive");
+    std::filesystem::create_directory_symlink(outside.path(), servers / "link");
+
+    files.Info2File(TwoServers());
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(servers))
+        left.push_back(std::filesystem::relative(entry.path(), servers).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"a.example.ini", "b.example.ini", "sub", "sub/deep"}));
+    EXPECT_EQ(ReadBytes(outside / "target.ini"), "must survive");
+    EXPECT_TRUE(notifier.notices.empty());
+}
+
+// A file that cannot be deleted is reported with its full path and the rest goes on.
+TEST_F(SettingsWriterTest, ClearDirReportsAFileItCannotDelete) {
+    const auto stuck = base.path() / "servers" / "sub" / "stuck.ini";
+    WriteBytes(stuck, "s");
+    WriteServer("other", "o");
+    int fd = ::open(stuck.c_str(), O_RDONLY);
+    int flags = 0;
+    bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                     (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    if (!immutable)
+        std::filesystem::permissions(stuck.parent_path(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+    if (!immutable && ::geteuid() == 0) {
+        ::close(fd);
+        GTEST_SKIP() << "no way to make a file undeletable here";
+    }
+
+    EXPECT_TRUE(ClearDir(base.path() / "servers", notifier));
+
+    if (immutable) {
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+    EXPECT_EQ(notifier.notices, std::vector<std::string>{"Could NOT delete " + stuck.string()});
+    EXPECT_FALSE(std::filesystem::exists(base.path() / "servers" / "other.ini"));
+}
+
+TEST_F(SettingsWriterTest, RefusedSavesChangeNothingOnDisk) {
+    files.Info2File(TwoServers());
+    const auto before = Snapshot();
+
+    WholeInfo leaving = TwoServers();
+    leaving.Servers[1].Address = "../lexon";
+    EXPECT_EQ(Error(leaving),
+              "The server address \"../lexon\" cannot name a file in the servers folder");
+    EXPECT_EQ(Snapshot(), before);
+
+    std::filesystem::create_directory(base / "lexon.ini.new");
+    EXPECT_EQ(Error(TwoServers()), "File access denied");
+    std::filesystem::remove(base / "lexon.ini.new");
+    EXPECT_EQ(Snapshot(), before);
+
+    std::filesystem::create_directory(base.path() / "servers" / "b.example.ini.new");
+    EXPECT_EQ(Error(TwoServers()), "File access denied");
+    std::filesystem::remove(base.path() / "servers" / "b.example.ini.new");
+    EXPECT_EQ(Snapshot(), before);
+
+    std::filesystem::permissions(base / "lexon.ini", std::filesystem::perms::owner_read);
+    EXPECT_EQ(Error(TwoServers()), "File access denied");
+    std::filesystem::permissions(base / "lexon.ini", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_write);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(SettingsWriterTest, MissingServersFolderFailsBeforeTheMainFileChanges) {
+    files.Info2File(WholeInfo{});
+    const std::string main = ReadBytes(base / "lexon.ini");
+    std::filesystem::remove(base / "servers");
+    EXPECT_EQ(Error(TwoServers()), "Invalid filename");
+    EXPECT_EQ(ReadBytes(base / "lexon.ini"), main);
+    EXPECT_FALSE(std::filesystem::exists(base / "lexon.ini.new"));
+}
+
+// A server file that cannot be replaced (a folder stands at its name) fails the save
+// after other files have moved: the old list must still read back whole.
+TEST_F(SettingsWriterTest, FailureWhileMovingFilesKeepsTheOldConfigurationReadable) {
+    WholeInfo old = TwoServers();
+    files.Info2File(old);
+    const WholeInfo oldBack = files.File2Info();
+
+    WholeInfo next = TwoServers();
+    next.Servers[0].Caption = "Alpha renamed";
+    next.ServerNames.push_back("zeta");
+    next.Servers.push_back({"Zeta", "zeta.example", 1, false, {}});
+    std::filesystem::create_directory(base.path() / "servers" / "zeta.example.ini");
+
+    EXPECT_EQ(Error(next), "File access denied");
+    WholeInfo back = files.File2Info();
+    EXPECT_EQ(back.ServerNames, oldBack.ServerNames);
+    EXPECT_EQ(back.Servers[1], oldBack.Servers[1]);
+    EXPECT_TRUE(back.Servers[0].Caption == "Alpha" || back.Servers[0].Caption == "Alpha renamed");
+    for (const auto& [path, bytes] : Snapshot())
+        EXPECT_FALSE(path.ends_with(".new")) << path;
+}
+
+// Kills a save at many different moments: what is on disk must always read back,
+// as the old list or the new one, and no server of the old list may be lost.
+TEST_F(SettingsWriterTest, KilledSaveLeavesAReadableConfiguration) {
+    WholeInfo old = TwoServers();
+    old.Proxy.ProxyPassword = "old secret";
+    WholeInfo next;
+    next.Proxy = {"SOCKS5", "other.proxy", "1080", "NO", "", ""};
+    next.ServerNames = {"b", "c"};
+    next.Servers = {{"Beta new", "b.example", 2, false, {"db"}},
+                    {"Gamma", "c.example", 3, true, {"x"}}};
+
+    files.Info2File(old);
+    const WholeInfo oldBack = files.File2Info();
+    files.Info2File(next);
+    const WholeInfo nextBack = files.File2Info();
+
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 60; ++round) {
+        files.Info2File(old);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                files.Info2File(next);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(round * 150));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        WholeInfo back;
+        ASSERT_NO_THROW(back = files.File2Info()) << "round " << round;
+        if (back == nextBack) {
+            ++sawNew;
+            continue;
+        }
+        ++sawOld;
+        EXPECT_EQ(back.Proxy, oldBack.Proxy) << "round " << round;
+        ASSERT_EQ(back.ServerNames, oldBack.ServerNames) << "round " << round;
+        EXPECT_EQ(back.Servers[0], oldBack.Servers[0]);
+        // The file that both lists share may already hold its new content.
+        EXPECT_TRUE(back.Servers[1] == oldBack.Servers[1] ||
+                    back.Servers[1] == nextBack.Servers[0]);
+    }
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+}
+
+}  // namespace
+}  // namespace lexon::test
