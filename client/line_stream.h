@@ -1,0 +1,36 @@
+// Received bytes cut into complete lines, however the network split them. A line ends
+// with LF; a CR before it is part of the line end.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lexon {
+
+class LineStream {
+  public:
+    void Append(std::string_view bytes) { data_.append(bytes); }
+
+    // The next complete line with its line end; false while the next line is not
+    // complete yet.
+    bool Next(std::string& line);
+
+    // The bytes that no complete line holds yet; the stream is empty afterwards.
+    std::string TakeRest();
+
+    void Clear();
+
+  private:
+    std::string data_;
+    std::size_t pos_ = 0;      // start of the first line not yet taken
+    std::size_t scanned_ = 0;  // bytes known to hold no LF, so a long line is scanned once
+};
+
+// A line without its line end.
+std::string_view LineContent(std::string_view line);
+
+// Whether a line is a status line: three digits, then a blank or nothing.
+bool IsStatusLine(std::string_view content);
+
+}  // namespace lexon

@@ -1,0 +1,83 @@
+// What the client logic needs of the main window and of the socket. The program
+// implements these with Qt widgets and a TCP socket; the tests with fakes that record
+// every call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lexon {
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Color&) const = default;
+};
+inline constexpr Color clRed{255, 0, 0};
+inline constexpr Color clLime{0, 255, 0};
+
+enum class MsgKind { Warning, Error, Information, Confirmation };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No, Cancel };
+
+class WindowPort {
+  public:
+    virtual ~WindowPort() = default;
+
+    // The transcript (Memo1): its whole text, lines joined by CR LF.
+    virtual std::string TranscriptText() const = 0;
+    virtual void SetTranscriptText(const std::string& text) = 0;
+    // Appends a piece at the end, in time proportional to the piece.
+    virtual void AppendTranscript(const std::string& piece) = 0;
+    // Whether the transcript is empty or ends with CR LF.
+    virtual bool TranscriptAtLineStart() const = 0;
+
+    // The input line (Edit1).
+    virtual std::string InputText() const = 0;
+    virtual void SetInputText(const std::string& text) = 0;
+
+    // The server list (SRVs): the index of the selected entry, -1 when none.
+    virtual int ServerIndex() const = 0;
+    virtual void ClearServers() = 0;
+    virtual void AddServer(const std::string& caption) = 0;
+    virtual void SetServerIndex(int index) = 0;
+
+    // The database list (DBs); item 0 is "All dics".
+    virtual void ClearDatabases() = 0;
+    virtual void AddDatabase(const std::string& line) = 0;
+    virtual int DatabaseIndex() const = 0;
+    virtual void SetDatabaseIndex(int index) = 0;
+    virtual std::string DatabaseText() const = 0;
+
+    // The connection indicator (Labels1).
+    virtual void SetIndicatorColor(Color color) = 0;
+    virtual void SetIndicatorFontColor(Color color) = 0;
+
+    // A modal message box; returns the button pressed.
+    virtual MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) = 0;
+};
+
+class SocketPort {
+  public:
+    virtual ~SocketPort() = default;
+
+    // Where the next Open connects; set only while not connected.
+    virtual void SetHost(const std::string& host) = 0;
+    virtual void SetPort(std::uint16_t port) = 0;
+
+    // True from the connect event until the disconnect event.
+    virtual bool Active() const = 0;
+    // True while an Open has not yet ended in the connect event or an error.
+    virtual bool Connecting() const = 0;
+
+    // Starts connecting and returns at once; a failure found at once is raised.
+    virtual void Open() = 0;
+    // Closes at once; the disconnect event has run when it returns.
+    virtual void Close() = 0;
+
+    // Sends every byte of `text`; sends nothing while not connected.
+    virtual void SendText(const std::string& text) = 0;
+    // All bytes received and not yet taken.
+    virtual std::string ReceiveText() = 0;
+};
+
+}  // namespace lexon

@@ -1,0 +1,103 @@
+// A window and a socket that keep what the client does to them, for tests of the
+// client logic without widgets or a network.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/ports.h"
+
+namespace lexon::test {
+
+class FakeWindow : public WindowPort {
+  public:
+    std::string TranscriptText() const override { return transcript; }
+    void SetTranscriptText(const std::string& text) override { transcript = text; }
+    void AppendTranscript(const std::string& piece) override { transcript += piece; }
+    bool TranscriptAtLineStart() const override {
+        return transcript.empty() || transcript.ends_with("\r\n");
+    }
+
+    std::string InputText() const override { return input; }
+    void SetInputText(const std::string& text) override { input = text; }
+
+    int ServerIndex() const override { return serverIndex; }
+    void ClearServers() override { servers.clear(), serverIndex = -1; }
+    void AddServer(const std::string& caption) override { servers.push_back(caption); }
+    void SetServerIndex(int index) override { serverIndex = index; }
+
+    void ClearDatabases() override { databases.clear(), databaseIndex = -1; }
+    void AddDatabase(const std::string& line) override { databases.push_back(line); }
+    int DatabaseIndex() const override { return databaseIndex; }
+    void SetDatabaseIndex(int index) override { databaseIndex = index; }
+    std::string DatabaseText() const override {
+        return databaseIndex >= 0 && databaseIndex < static_cast<int>(databases.size())
+                   ? databases[static_cast<std::size_t>(databaseIndex)]
+                   : std::string();
+    }
+
+    void SetIndicatorColor(Color color) override {
+        indicator = color;
+        calls.push_back("indicator");
+    }
+    void SetIndicatorFontColor(Color color) override {
+        indicatorFont = color;
+        calls.push_back("indicator font");
+    }
+
+    MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons) override {
+        messages.push_back(text);
+        messageKinds.push_back(kind);
+        return answer;
+    }
+
+    std::string transcript;
+    std::string input;
+    std::vector<std::string> servers;
+    int serverIndex = -1;
+    std::vector<std::string> databases{"All dics"};
+    int databaseIndex = 0;
+    Color indicator = clRed;
+    Color indicatorFont = clRed;
+    std::vector<std::string> messages;
+    std::vector<MsgKind> messageKinds;
+    MsgResult answer = MsgResult::Ok;
+    std::vector<std::string> calls;
+};
+
+class FakeSocket : public SocketPort {
+  public:
+    void SetHost(const std::string& h) override { host = h; }
+    void SetPort(std::uint16_t p) override { port = p; }
+    bool Active() const override { return active; }
+    bool Connecting() const override { return connecting; }
+    void Open() override {
+        if (host.empty())
+            throw std::runtime_error("Host name is empty");
+        ++opened;
+        connecting = true;
+    }
+    void Close() override {
+        const bool wasActive = active;
+        active = connecting = false;
+        if (wasActive && onDisconnect)
+            onDisconnect();
+    }
+    void SendText(const std::string& text) override {
+        if (active)
+            sent += text;
+    }
+    std::string ReceiveText() override { return std::exchange(incoming, std::string()); }
+
+    std::string host = "unset";
+    std::uint16_t port = 1;
+    bool active = false;
+    bool connecting = false;
+    int opened = 0;
+    std::string sent;
+    std::string incoming;
+    std::function<void()> onDisconnect;
+};
+
+}  // namespace lexon::test
