@@ -1,0 +1,60 @@
+// The cost of reading a definitions reply, per MiB, for a 1 MiB and a 10 MiB reply
+// fed in 1 KiB chunks: reading must stay linear in the size of the reply.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "client/dict_client.h"
+#include "support/fake_ports.h"
+
+namespace {
+
+class SilentNotifier : public lexon::Notifier {
+  public:
+    void Warning(const std::string&) override {}
+    void Notice(const std::string&) override {}
+};
+
+std::string DefinitionsReply(std::size_t size) {
+    std::string reply = "150 1000 definitions retrieved\r\n";
+    const std::string text = "  a line of definition text, as a dictionary server sends it\r\n";
+    while (reply.size() < size) {
+        reply += "151 \"word\" db \"A Dictionary\"\r\nword\r\n";
+        for (int i = 0; i < 20; ++i)
+            reply += text;
+        reply += ".\r\n";
+    }
+    return reply + "250 ok [d/m/c = 1000/0/0; 0.000r 0.000u 0.000s]\r\n";
+}
+
+void BM_DefinitionsReply(benchmark::State& state) {
+    const std::string reply = DefinitionsReply(static_cast<std::size_t>(state.range(0)) << 20);
+    constexpr std::size_t kChunk = 1024;
+    SilentNotifier notifier;
+    lexon::PasswordProtector protector("/nonexistent/key");
+    lexon::SettingsFiles files("/nonexistent", notifier, protector);
+    lexon::CurrentInfo.Proxy.ProxyType = "NONE";
+    lexon::CurrentInfo.ServerNames = {"s"};
+    lexon::CurrentInfo.Servers = {{"S", "s", 2628, false, {}}};
+    for (auto _ : state) {
+        lexon::test::FakeWindow window;
+        lexon::test::FakeSocket socket;
+        window.serverIndex = 0;
+        lexon::DictClient client(window, socket, files);
+        socket.active = true;
+        client.ClientSocket1Connect();
+        window.input = "word";
+        client.Button2Click();
+        for (std::size_t at = 0; at < reply.size(); at += kChunk) {
+            socket.incoming.assign(reply, at, kChunk);
+            client.ClientSocket1Read();
+        }
+        if (client.CommandState != lexon::kPlain)
+            state.SkipWithError("the reply did not complete");
+        benchmark::DoNotOptimize(window.transcript.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
+}
+BENCHMARK(BM_DefinitionsReply)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

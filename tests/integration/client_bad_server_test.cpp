@@ -1,0 +1,113 @@
+// A server that misbehaves: closes in the middle of a reply, sends a huge reply, ends
+// lines with LF alone, sends NUL bytes, or never answers. The client must not crash
+// or hang, and the next connection must start clean.
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+#include <string>
+
+#include "support/qt_client.h"
+
+namespace lexon::test {
+namespace {
+
+// Greets every connection and answers each command line with what `answer` returns;
+// `closeAfter` ends the connection once that answer is written.
+class ScriptedServer {
+  public:
+    std::function<std::string(const std::string& command)> answer;
+    bool closeAfter = false;
+
+    ScriptedServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* peer = server_.nextPendingConnection();
+            peer->write("220 scripted server\r\n");
+            QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
+                while (peer->canReadLine()) {
+                    const QByteArray line = peer->readLine();
+                    const std::string reply = answer(line.toStdString());
+                    peer->write(reply.data(), static_cast<qint64>(reply.size()));
+                    if (closeAfter)
+                        peer->disconnectFromHost();
+                }
+            });
+        });
+    }
+    std::uint16_t Port() const { return server_.serverPort(); }
+
+  private:
+    QTcpServer server_;
+};
+
+class BadServerTest : public QtClientFixture {
+  protected:
+    ScriptedServer server;
+    void SetUp() override {
+        QtClientFixture::SetUp();
+        UseServer("127.0.0.1", server.Port());
+    }
+};
+
+const std::string kHeader = "150 1 definitions retrieved\r\n151 \"x\" db \"A database\"\r\n";
+
+TEST_F(BadServerTest, ClosingInTheMiddleOfAReply) {
+    server.answer = [](const std::string&) { return kHeader + "half a defin"; };
+    server.closeAfter = true;
+    ASSERT_TRUE(ConnectAndGreet());
+    window.input = "x";
+    client.Button2Click();
+    ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
+    EXPECT_EQ(window.indicator, clRed);
+
+    server.closeAfter = false;
+    window.transcript.clear();
+    ASSERT_TRUE(ConnectAndGreet());
+    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_TRUE(window.transcript.ends_with("220 scripted server\r\n \r\n")) << "greeting shown";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(BadServerTest, OddRepliesStillComplete) {
+    const std::string big(20 << 20, 'a');
+    const struct {
+        const char* name;
+        std::string reply;
+        std::string shows;
+    } cases[] = {
+        {"LF-only lines", "150 1 definitions retrieved\n151 \"x\" db \"D\"\ntext\n.\n250 ok\n",
+         "\ntext\n.\n250 ok\n"},
+        {"NUL bytes", kHeader + std::string("te\0xt\r\n.\r\n250 ok\r\n", 18),
+         std::string("te\0xt", 5)},
+        {"a 20 MB reply", kHeader + big + "\r\n.\r\n250 ok\r\n", "aaaa\r\n.\r\n250 ok\r\n"},
+    };
+    ASSERT_TRUE(ConnectAndGreet());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer = [&](const std::string&) { return c.reply; };
+        ASSERT_TRUE(LookUp("x"));
+        EXPECT_NE(window.transcript.find(c.shows), std::string::npos);
+        EXPECT_NE(window.transcript.rfind(std::string(29, '-')), std::string::npos);
+    }
+}
+
+TEST_F(BadServerTest, ServerThatNeverAnswers) {
+    server.answer = [](const std::string&) { return std::string(); };
+    ASSERT_TRUE(ConnectAndGreet());
+    window.input = "x";
+    client.Button2Click();
+    EXPECT_FALSE(WaitFor([this] { return client.CommandState == kPlain; }, 300));
+
+    client.Button1Click();  // the user gives up
+    EXPECT_FALSE(socket.Active());
+    server.answer = [](const std::string&) { return std::string("250 ok\r\n"); };
+    window.transcript.clear();
+    ASSERT_TRUE(ConnectAndGreet());
+    EXPECT_EQ(client.CommandState, kPlain) << "a new connection awaits nothing";
+}
+
+}  // namespace
+}  // namespace lexon::test

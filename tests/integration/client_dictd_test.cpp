@@ -1,0 +1,103 @@
+// The client through the Qt socket adapter against the test dictd: what a user sees
+// when connecting, listing databases and looking words up.
+#include <gtest/gtest.h>
+
+#include "support/peers.h"
+#include "support/qt_client.h"
+
+namespace lexon::test {
+namespace {
+
+class ClientDictdTest : public QtClientFixture {
+  protected:
+    void SetUp() override {
+        QtClientFixture::SetUp();
+        const std::uint16_t port = DictdPort();
+        if (port == 0)
+            GTEST_FAIL() << kDictdNotRunning;
+        UseServer("127.0.0.1", port);
+    }
+};
+
+TEST_F(ClientDictdTest, ConnectShowsTheGreetingAndDisconnectEndsIt) {
+    ASSERT_TRUE(ConnectAndGreet()) << window.transcript;
+    EXPECT_TRUE(window.transcript.starts_with("< Connecting to Test server ...\r\n220 "));
+    EXPECT_TRUE(window.transcript.ends_with("\r\n \r\n")) << "a blank line after the greeting";
+    EXPECT_EQ(window.indicator, clLime);
+
+    client.Button1Click();
+    EXPECT_FALSE(socket.Active());
+    EXPECT_EQ(window.indicator, clRed) << "red before Close returned";
+    EXPECT_TRUE(window.transcript.ends_with("< Exiting...\r\n"));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(ClientDictdTest, DatabaseListIsShownAndStored) {
+    ASSERT_TRUE(ConnectAndGreet());
+    client.DefDBClick();
+    ASSERT_TRUE(WaitFor([this] { return client.CommandState == kPlain; }));
+    EXPECT_NE(window.transcript.find(" 5  databases present: #"), std::string::npos);
+    EXPECT_TRUE(window.transcript.ends_with("> List of Dictionaries comlete.\r\n"));
+    ASSERT_EQ(window.databases.size(), 6u);
+    EXPECT_EQ(window.databases.back(), "devil \"The Devil's Dictionary (1881-1906)\"");
+    EXPECT_EQ(files.File2Info().Servers[0].Bases.size(), 5u) << "stored with the server";
+}
+
+TEST_F(ClientDictdTest, LookUpsShowCountBodyAndSeparator) {
+    ASSERT_TRUE(ConnectAndGreet());
+    const struct {
+        const char* word;
+        int database;  // 0: all, 1: "nosuchdb"
+        const char* shows;
+    } cases[] = {
+        {"apple", 0, " 2  entries found: #"},
+        {"ice cream", 0, " 1  entries found: #"},
+        {"nosuchword", 0, "552 no match"},
+        {"lexicon", 1, "550 invalid database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        window.databases = {"All dics", "nosuchdb \"none\""};
+        window.databaseIndex = c.database;
+        const std::size_t mark = window.transcript.size();
+        ASSERT_TRUE(LookUp(c.word)) << window.transcript.substr(mark);
+        const std::string shown = window.transcript.substr(mark);
+        EXPECT_NE(shown.find(c.shows), std::string::npos) << shown;
+        const bool found = std::string(c.shows).find("entries") != std::string::npos;
+        EXPECT_EQ(shown.ends_with(std::string(29, '-') + "\r\n"), found) << shown;
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(ClientDictdTest, UTF8ServerShowsAccentsInTheLocalCodePage) {
+    File2UTFTable(std::filesystem::path(LEXON_SOURCE_DIR) / "data");
+    UseServer("127.0.0.1", DictdPort(), true);
+    ASSERT_TRUE(ConnectAndGreet());
+    ASSERT_TRUE(LookUp("caf\xE9"));
+    EXPECT_NE(window.transcript.find(" 1  entries found: #"), std::string::npos);
+    EXPECT_NE(window.transcript.find("151 \"caf\xE9\" accents"), std::string::npos)
+        << window.transcript;
+}
+
+TEST_F(ClientDictdTest, ServerClosingIsNoError) {
+    ASSERT_TRUE(ConnectAndGreet());
+    window.input = "!QUIT";
+    client.Button2Click();
+    ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
+    EXPECT_EQ(window.indicator, clRed);
+    EXPECT_NE(window.transcript.find("221 "), std::string::npos);
+    QTest::qWait(50);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(ClientDictdTest, RefusedConnectionIsReported) {
+    UseServer("127.0.0.1", 1);  // nothing listens on port 1 here
+    client.Button1Click();
+    ASSERT_TRUE(WaitFor([this] { return !errors.empty(); }));
+    EXPECT_FALSE(socket.Active());
+    EXPECT_FALSE(socket.Connecting());
+    EXPECT_EQ(window.indicator, clRed);
+}
+
+}  // namespace
+}  // namespace lexon::test
