@@ -19,7 +19,7 @@ test: bootstrap
 	ctest --preset asan
 
 bench: build
-	for b in build/release/bench/bench_*; do "$$b"; done
+	scripts/run-benchmarks build/release
 
 fuzz:
 	@scripts/bootstrap fuzz

@@ -1,0 +1,142 @@
+// Look-up latency on an open connection to the test dictd: DictClient on the Qt
+// socket adapter against a minimal POSIX client that re-arms quick ACKs after every
+// read, and the same minimal client without them. Run by `make bench`, which starts
+// the test dictd; compare the medians (real time).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <string>
+
+#include "client/dict_client.h"
+#include "support/fake_ports.h"
+#include "support/peers.h"
+#include "ui/qt_socket.h"
+
+namespace {
+
+const char kCommand[] = "DEFINE * apple\r\n";
+
+class SilentNotifier : public lexon::Notifier {
+  public:
+    void Warning(const std::string&) override {}
+    void Notice(const std::string&) override {}
+};
+
+// Connects, reads the greeting, then sends the look-up and reads until its
+// completion line for every iteration.
+void PosixLookUp(benchmark::State& state, bool quickAck) {
+    const std::uint16_t port = lexon::test::DictdPort();
+    if (port == 0) {
+        state.SkipWithError(lexon::test::kDictdNotRunning);
+        return;
+    }
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        state.SkipWithError("connect failed");
+        return;
+    }
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    auto readUntil = [&](const char* end) {
+        std::string received;
+        char buffer[65536];
+        while (received.find(end) == std::string::npos) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return false;
+            received.append(buffer, static_cast<std::size_t>(n));
+            if (quickAck)
+                ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+        }
+        return true;
+    };
+    readUntil("\r\n");
+    for (auto _ : state) {
+        ::send(fd, kCommand, sizeof kCommand - 1, 0);
+        if (!readUntil("\r\n250 ok")) {
+            state.SkipWithError("the server closed");
+            break;
+        }
+    }
+    ::close(fd);
+}
+
+void BM_PosixWithQuickAck(benchmark::State& state) {
+    PosixLookUp(state, true);
+}
+void BM_PosixWithoutQuickAck(benchmark::State& state) {
+    PosixLookUp(state, false);
+}
+
+void BM_DictClientOnQtSocket(benchmark::State& state) {
+    const std::uint16_t port = lexon::test::DictdPort();
+    if (port == 0) {
+        state.SkipWithError(lexon::test::kDictdNotRunning);
+        return;
+    }
+    SilentNotifier notifier;
+    lexon::PasswordProtector protector("/nonexistent/key");
+    lexon::SettingsFiles files("/nonexistent", notifier, protector);
+    lexon::CurrentInfo.Proxy.ProxyType = "NONE";
+    lexon::CurrentInfo.ServerNames = {"127.0.0.1"};
+    lexon::CurrentInfo.Servers = {{"Test", "127.0.0.1", port, false, {}}};
+    lexon::test::FakeWindow window;
+    window.serverIndex = 0;
+    lexon::QtSocket socket;
+    lexon::DictClient client(window, socket, files);
+    QObject::connect(&socket, &lexon::QtSocket::connected, [&] { client.ClientSocket1Connect(); });
+    QObject::connect(&socket, &lexon::QtSocket::readReady, [&] { client.ClientSocket1Read(); });
+    QEventLoop loop;
+    bool failed = false;
+    QObject::connect(&socket, &lexon::QtSocket::failed, [&] { failed = true; });
+    auto spinUntil = [&](auto done) {
+        while (!done() && !failed)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        return !failed;
+    };
+    client.Button1Click();
+    if (!spinUntil([&] { return window.transcript.find("220 ") != std::string::npos; }))
+        state.SkipWithError("could not connect");
+    for (auto _ : state) {
+        window.input = "apple";
+        client.Button2Click();
+        if (!spinUntil([&] { return client.CommandState == lexon::kPlain || !socket.Active(); }) ||
+            !socket.Active()) {
+            state.SkipWithError("the connection ended");
+            break;
+        }
+        state.PauseTiming();
+        window.transcript.clear();
+        state.ResumeTiming();
+    }
+    socket.Close();
+}
+
+BENCHMARK(BM_DictClientOnQtSocket)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PosixWithQuickAck)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PosixWithoutQuickAck)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->MinTime(0.2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
