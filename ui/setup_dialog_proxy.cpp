@@ -1,0 +1,82 @@
+// The proxy frame of the Setup dialog. Its controls show and hide with two check
+// boxes: all but Proxy while no proxy is used, the login fields while no
+// authentication is asked for.
+#include "ui/setup_dialog.h"
+
+namespace lexon {
+
+// The handlers that these changes set off store back the values the controls take;
+// what lasts is the visibility of the controls.
+void TForm2::ProxyInfo2Form() {
+    const ProxyRec& proxy = CurrentInfo.Proxy;
+    if (proxy.ProxyType == "NONE")
+        changes_.SetChecked(ProxyCheckbox, false);
+    if (proxy.ProxyType == "SOCKS5") {
+        changes_.Check(Sock);
+        changes_.SetChecked(ProxyCheckbox, true);
+    }
+    if (proxy.ProxyType == "HTTP") {
+        changes_.Check(http);
+        changes_.SetChecked(ProxyCheckbox, true);
+    }
+    changes_.SetText(ProxyAdr, proxy.ProxyAddress);
+    changes_.SetText(ProxyPort, proxy.ProxyPort);
+    changes_.SetChecked(Auth, proxy.ProxyAuth == "YES");
+    changes_.SetText(Log, proxy.ProxyLogin);
+    changes_.SetText(Psw, proxy.ProxyPassword);
+}
+
+// Turning the proxy off keeps its address, port and login; only the type changes.
+void TForm2::ProxyCheckboxClick() {
+    const bool on = ProxyCheckbox->isChecked();
+    QWidget* const proxyControls[] = {Label1, ProxyAdr, Label2, ProxyPort, Sock, http, Auth};
+    for (QWidget* control : proxyControls)
+        control->setVisible(on);
+    ShowLoginFields();
+    CurrentInfo.Proxy.ProxyType = !on ? "NONE" : Sock->isChecked() ? "SOCKS5" : "HTTP";
+}
+
+void TForm2::ShowLoginFields() {
+    const bool shown = ProxyCheckbox->isChecked() && Auth->isChecked();
+    Label3->setVisible(shown);
+    Log->setVisible(shown);
+    Label4->setVisible(shown);
+    Psw->setVisible(shown);
+}
+
+void TForm2::SockClick() {
+    if (Sock->isChecked())
+        CurrentInfo.Proxy.ProxyType = "SOCKS5";
+}
+
+void TForm2::httpClick() {
+    if (http->isChecked())
+        CurrentInfo.Proxy.ProxyType = "HTTP";
+}
+
+void TForm2::AuthClick() {
+    CurrentInfo.Proxy.ProxyAuth = Auth->isChecked() ? "YES" : "NO";
+    ShowLoginFields();
+    if (CurrentInfo.Proxy.ProxyAuth == "NO") {
+        CurrentInfo.Proxy.ProxyLogin.clear();
+        CurrentInfo.Proxy.ProxyPassword.clear();
+    }
+}
+
+void TForm2::ProxyAdrChange() {
+    CurrentInfo.Proxy.ProxyAddress = LocalText(ProxyAdr);
+}
+
+void TForm2::ProxyPortChange() {
+    CurrentInfo.Proxy.ProxyPort = LocalText(ProxyPort);
+}
+
+void TForm2::LogChange() {
+    CurrentInfo.Proxy.ProxyLogin = LocalText(Log);
+}
+
+void TForm2::PswChange() {
+    CurrentInfo.Proxy.ProxyPassword = LocalText(Psw);
+}
+
+}  // namespace lexon
