@@ -82,12 +82,14 @@ void DictClient::ClientSocket1Disconnect() {
     window_.SetIndicatorFontColor(clRed);
 }
 
-void DictClient::ProxyOpening() {
-    ProxyState = 0;
-}
-
 void DictClient::ClientSocket1Read() {
     std::string chunk = socket_.ReceiveText();
+    if (ProxyState != kProxyIdle && ProxyState != kProxyOpen) {
+        // The proxy's own replies end here; what follows them is the server's.
+        chunk = ProxyReply(chunk);
+        if (chunk.empty())
+            return;
+    }
     if (SelectedServerUTF8())
         chunk = decoder_.Decode(chunk);
     Dispatch(std::move(chunk));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ enum : std::uint8_t {
     kPlain = 0,         // server text is shown as it comes
     kDatabaseList = 1,  // after SHOW DB
     kDefinitions = 3,   // after DEFINE
+};
+
+// Where the proxy handshake stands.
+enum : std::uint8_t {
+    kProxyIdle = 0,           // nothing pending: a direct connection, or an HTTP tunnel
+                              // that is open or was refused
+    kProxyLoginGreeting = 1,  // SOCKS5 greeting offering a login sent; method reply awaited
+    kProxyGreeting = 2,       // SOCKS5 greeting without login sent; method reply awaited
+    kProxyConnect = 3,        // SOCKS5 connect request sent; connect reply awaited
+    kProxyOpen = 4,           // SOCKS5 tunnel open: all further data is the server's
+    kProxyLogin = 5,          // SOCKS5 login (RFC 1929) sent; its status awaited
+    kProxyHttpAnswer = 6,     // HTTP CONNECT request sent; the answer head awaited
 };
 
 // The virtual keys that browse the input history.
@@ -66,7 +79,16 @@ class DictClient {
     // a text block (a definition, the database lines), or between text blocks.
     enum class ReplyPhase { Header, InText, BetweenTexts };
 
+    // The proxy handshake.
     void ProxyOpening();
+    std::string ProxyReply(const std::string& chunk);
+    bool MethodReplyStep();
+    bool LoginStatusStep();
+    bool ConnectReplyStep();
+    bool HttpAnswerStep();
+    void SendConnectRequest();
+    const ServersRec* TunnelTarget(bool socks);
+
     void Dispatch(std::string chunk);
     void PlainPath(const std::string& chunk);
     void AwaitReply(std::uint8_t state);
@@ -76,6 +98,9 @@ class DictClient {
     WindowPort& window_;
     SocketPort& socket_;
     SettingsFiles& settings_;
+
+    std::string handshake_;        // the proxy's bytes that no step has consumed yet
+    std::size_t headScanned_ = 0;  // where the HTTP answer's next unread line starts
 
     UTFStreamDecoder decoder_;
     LineStream lines_;

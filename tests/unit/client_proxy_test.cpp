@@ -1,0 +1,239 @@
+// The proxy handshake on a fake socket: the bytes of each opening and request, and the
+// way the proxy's replies are read, however the network cuts them.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/client_fixture.h"
+
+namespace lexon::test {
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int v : values)
+        bytes += static_cast<char>(v);
+    return bytes;
+}
+
+const std::string kGreeting = Bytes({5, 1, 0});
+const std::string kLoginGreeting = Bytes({5, 1, 2});
+const std::string kLoginRequest = Bytes({1, 4}) + "user" + Bytes({2}) + "pw";
+// To the fixture's server, 127.0.0.1 port 2628.
+const std::string kConnectRequest = Bytes({5, 1, 0, 3, 9}) + "127.0.0.1" + Bytes({0x0A, 0x44});
+const std::string kIPv4Reply = Bytes({5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+const std::string kHttpRequest = "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\n\r\n";
+const std::string kTinyproxyHead =
+    "HTTP/1.0 200 Connection established\r\nProxy-agent: tinyproxy/1.11.1\r\n\r\n";
+const std::string kGreetingLine = "220 ready\r\n";
+const std::string kGreetingShown = "220 ready\r\n \r\n";
+
+class ProxyTest : public ClientFixture {
+  protected:
+    void UseProxy(const char* type, const char* auth, std::string login = "user",
+                  std::string password = "pw") {
+        CurrentInfo.Proxy.ProxyType = type;
+        CurrentInfo.Proxy.ProxyAddress = "127.0.0.1";
+        CurrentInfo.Proxy.ProxyPort = "1080";
+        CurrentInfo.Proxy.ProxyAuth = auth;
+        CurrentInfo.Proxy.ProxyLogin = std::move(login);
+        CurrentInfo.Proxy.ProxyPassword = std::move(password);
+    }
+
+    // A fresh connection, then the proxy's bytes in the given chunks.
+    void Run(const std::vector<std::string>& chunks) {
+        window.transcript.clear();
+        socket.sent.clear();
+        Connect();
+        for (const auto& chunk : chunks)
+            Receive(chunk);
+    }
+};
+
+TEST_F(ProxyTest, OpeningSendsWhatTheSettingsAsk) {
+    const std::string longText(256, 'x');
+    const struct {
+        const char* type;
+        const char* auth;
+        std::string login, password;
+        std::string sent;
+        std::uint8_t state;  // kProxyConnect: kept from before the connection
+        std::string shown;
+    } cases[] = {
+        {"NONE", "YES", "user", "pw", "", kProxyIdle, ""},
+        {"SOCKS5", "YES", "user", "pw", kLoginGreeting, kProxyLoginGreeting, ""},
+        {"SOCKS5", "NO", "user", "pw", kGreeting, kProxyGreeting, ""},
+        {"HTTP", "NO", "user", "pw", kHttpRequest, kProxyHttpAnswer, ""},
+        {"HTTP", "YES", "user", "pass",
+         "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\nAuthorization: Basic dXNlcjpwYXNz\r\n"
+         "Proxy-authorization: Basic dXNlcjpwYXNz\r\n\r\n",
+         kProxyHttpAnswer, ""},
+        {"HTTP", "YES", "", "",
+         "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\nAuthorization: Basic Og==\r\n"
+         "Proxy-authorization: Basic Og==\r\n\r\n",
+         kProxyHttpAnswer, ""},
+        {"SOCKS5", "yes", "user", "pw", "", kProxyConnect, ""},
+        {"HTTP", "", "user", "pw", "", kProxyConnect, ""},
+        {"SOCKS5", "YES", "user", std::string(255, 'p'), kLoginGreeting, kProxyLoginGreeting, ""},
+        {"SOCKS5", "YES", longText, "pw", "", kProxyIdle,
+         "!Proxy login or password longer than 255 bytes\r\n"},
+        {"SOCKS5", "YES", "user", longText, "", kProxyIdle,
+         "!Proxy login or password longer than 255 bytes\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "/" + c.auth + " login of " +
+                     std::to_string(c.login.size()) + ", password of " +
+                     std::to_string(c.password.size()));
+        UseProxy(c.type, c.auth, c.login, c.password);
+        client.ProxyState = kProxyConnect;
+        Run({});
+        EXPECT_EQ(socket.sent, c.sent);
+        EXPECT_EQ(client.ProxyState, c.state);
+        EXPECT_EQ(window.transcript, c.shown);
+    }
+}
+
+TEST_F(ProxyTest, ServerAddressTooLongForSocks) {
+    CurrentInfo.Servers[0].Address = std::string(256, 'a');
+    UseProxy("SOCKS5", "NO");
+    Run({});
+    EXPECT_EQ(socket.sent, "");
+    EXPECT_EQ(client.ProxyState, kProxyIdle);
+    EXPECT_EQ(window.transcript, "!Server address longer than 255 bytes\r\n");
+
+    UseProxy("HTTP", "NO");
+    Run({});
+    EXPECT_TRUE(socket.sent.starts_with("\r\nCONNECT aaaa")) << "HTTP has no such limit";
+}
+
+TEST_F(ProxyTest, ConnectRequestCarriesTheSelectedServer) {
+    const struct {
+        std::string address;
+        std::uint16_t port;
+        std::string request;
+    } cases[] = {
+        {"dict.test", 2628, Bytes({5, 1, 0, 3, 9}) + "dict.test" + Bytes({0x0A, 0x44})},
+        {"10.0.0.1", 65535, Bytes({5, 1, 0, 3, 8}) + "10.0.0.1" + Bytes({0xFF, 0xFF})},
+        {"d", 65280, Bytes({5, 1, 0, 3, 1}) + "d" + Bytes({0xFF, 0x00})},
+        {std::string(255, 'a'), 0,
+         Bytes({5, 1, 0, 3, 255}) + std::string(255, 'a') + Bytes({0, 0})},
+    };
+    UseProxy("SOCKS5", "NO");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.substr(0, 10) + " " + std::to_string(c.port));
+        CurrentInfo.Servers[0].Address = c.address;
+        CurrentInfo.Servers[0].Port = c.port;
+        Run({Bytes({5, 0})});
+        EXPECT_EQ(socket.sent, kGreeting + c.request);
+        EXPECT_EQ(client.ProxyState, kProxyConnect);
+    }
+}
+
+// Each script runs whole, one byte at a time, and cut in two at every place; the server
+// text behind the proxy's part always comes with its last piece, as proxies send it.
+TEST_F(ProxyTest, HandshakesEndTheSameHoweverTheRepliesAreCut) {
+    SetUTFTable({{0xE9, 0xC3, 0xA9}});
+    const struct {
+        const char* name;
+        const char* type;
+        const char* auth;
+        bool utf8;
+        std::string proxy;  // what the proxy sends
+        std::string after;  // what the server sends behind it
+        std::string sent;
+        std::uint8_t state;
+        std::string shown;
+    } cases[] = {
+        {"SOCKS5 without login", "SOCKS5", "NO", false, Bytes({5, 0}) + kIPv4Reply, kGreetingLine,
+         kGreeting + kConnectRequest, kProxyOpen, kGreetingShown},
+        {"SOCKS5 with login, bound to a name", "SOCKS5", "YES", false,
+         Bytes({5, 2, 1, 0, 5, 0, 0, 3, 10}) + "proxy.test" + Bytes({0x1F, 0x90}), kGreetingLine,
+         kLoginGreeting + kLoginRequest + kConnectRequest, kProxyOpen, kGreetingShown},
+        {"login offered, none asked, bound to IPv6", "SOCKS5", "YES", false,
+         Bytes({5, 0, 5, 0, 0, 4}) + std::string(18, '\x01'), kGreetingLine,
+         kLoginGreeting + kConnectRequest, kProxyOpen, kGreetingShown},
+        {"only the second byte decides", "SOCKS5", "NO", false,
+         Bytes({4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}), kGreetingLine, kGreeting + kConnectRequest,
+         kProxyOpen, kGreetingShown},
+        {"replies undecoded, the greeting decoded", "SOCKS5", "NO", true,
+         Bytes({5, 0, 5, 0, 0, 1, 0xC3, 0xA9, 0xC3, 0xA9, 0xC3, 0xA9}), "220 caf\xC3\xA9\r\n",
+         kGreeting + kConnectRequest, kProxyOpen, "220 caf\xE9\r\n \r\n"},
+        {"method refused", "SOCKS5", "NO", false, Bytes({5, 0xFF}), "", kGreeting, kProxyGreeting,
+         "!Proxy method not supported\r\n"},
+        {"login asked, none offered", "SOCKS5", "NO", false, Bytes({5, 2}), "", kGreeting,
+         kProxyGreeting, "!Proxy method not supported\r\n"},
+        {"login refused", "SOCKS5", "YES", false, Bytes({5, 2, 1, 2}), "",
+         kLoginGreeting + kLoginRequest, kProxyLogin, "!Proxy refused the login\r\n"},
+        {"target refused", "SOCKS5", "NO", false, Bytes({5, 0, 5, 5, 0, 1, 0, 0, 0, 0, 0, 0}), "",
+         kGreeting + kConnectRequest, kProxyConnect, "Proxy error: 5\r\n"},
+        {"HTTP tunnel", "HTTP", "NO", false, kTinyproxyHead, kGreetingLine, kHttpRequest,
+         kProxyIdle, kGreetingShown},
+        {"HTTP 407 shown whole", "HTTP", "NO", false,
+         "HTTP/1.0 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic\r\n\r\n",
+         "<html>407</html>\r\n", kHttpRequest, kProxyIdle,
+         "HTTP/1.0 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic\r\n\r\n"
+         "<html>407</html>\r\n"},
+        {"HTTP 401 with LF line ends", "HTTP", "NO", false,
+         "HTTP/1.0 401 Unauthorized\nServer: x\n\n", "<html>401</html>\n", kHttpRequest, kProxyIdle,
+         "HTTP/1.0 401 Unauthorized\nServer: x\n\n<html>401</html>\n"},
+        {"no HTTP answer at all", "HTTP", "NO", false, kGreetingLine, "", kHttpRequest, kProxyIdle,
+         kGreetingShown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseProxy(c.type, c.auth);
+        CurrentInfo.Servers[0].UTF8 = c.utf8;
+        auto check = [&](const std::vector<std::string>& chunks, const std::string& how) {
+            Run(chunks);
+            EXPECT_EQ(socket.sent, c.sent) << how;
+            EXPECT_EQ(client.ProxyState, c.state) << how;
+            EXPECT_EQ(window.transcript, c.shown) << how;
+        };
+        check({c.proxy + c.after}, "whole");
+        std::vector<std::string> bytes;
+        for (char b : c.proxy)
+            bytes.emplace_back(1, b);
+        bytes.back() += c.after;
+        check(bytes, "one byte at a time");
+        for (std::size_t at = 1; at < c.proxy.size(); ++at)
+            check({c.proxy.substr(0, at), c.proxy.substr(at) + c.after},
+                  "cut at " + std::to_string(at));
+    }
+}
+
+// Only the answer that a CONNECT awaits is the proxy's; later the same words are the
+// server's text.
+TEST_F(ProxyTest, ConnectionEstablishedIsOrdinaryServerText) {
+    const std::string text = "200 Connection established\r\n";
+    UseProxy("HTTP", "NO");
+    Run({kTinyproxyHead + kGreetingLine, text});
+    EXPECT_EQ(window.transcript, kGreetingShown + text);
+
+    UseProxy("NONE", "NO");
+    Run({text});
+    EXPECT_EQ(window.transcript, text);
+}
+
+TEST_F(ProxyTest, ANewConnectionStartsAFreshHandshake) {
+    UseProxy("SOCKS5", "NO");
+    Run({Bytes({5})});
+    Run({Bytes({5, 0})});
+    EXPECT_EQ(socket.sent, kGreeting + kConnectRequest) << "half a reply is forgotten";
+
+    UseProxy("HTTP", "NO");
+    Run({"HTTP/1.0 407 Proxy Authentication Required\r\n"});
+    Run({kTinyproxyHead + kGreetingLine});
+    EXPECT_EQ(window.transcript, kGreetingShown) << "half an answer is forgotten";
+
+    UseProxy("SOCKS5", "NO");
+    Run({Bytes({5, 0xFF})});
+    UseProxy("NONE", "NO");
+    Run({kGreetingLine});
+    EXPECT_EQ(client.ProxyState, kProxyIdle);
+    EXPECT_EQ(window.transcript, kGreetingShown) << "a direct connection after a refusal";
+}
+
+}  // namespace
+}  // namespace lexon::test
