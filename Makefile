@@ -11,7 +11,7 @@ build: bootstrap
 	cmake --build --preset release
 
 run: build
-	build/release/lexon
+	scripts/run-lexon build/release/lexon
 
 test: bootstrap
 	cmake --preset asan

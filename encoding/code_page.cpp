@@ -21,7 +21,7 @@ constexpr char32_t kWindows1252[32] = {
 // The characters of the local bytes 0x80 to 0xFF under the loaded table.
 using HighCharacters = std::array<char32_t, 128>;
 
-HighCharacters LoadedHighCharacters() {
+HighCharacters ComputeHighCharacters() {
     HighCharacters chars;
     for (unsigned b = 0x80; b <= 0xFF; ++b) {
         const std::string pair = UTFEncoding(std::string(1, static_cast<char>(b)));
@@ -32,6 +32,18 @@ HighCharacters LoadedHighCharacters() {
             chars[b - 0x80] = (lead & 0x1Fu) << 6 | (trail & 0x3Fu);
         else
             chars[b - 0x80] = b < 0xA0 ? kWindows1252[b - 0x80] : b;
+    }
+    return chars;
+}
+
+// Computed again only when the table has changed: text crosses the widget boundary
+// all the time, the table changes only when it is loaded.
+const HighCharacters& LoadedHighCharacters() {
+    static HighCharacters chars;
+    static std::optional<std::uint64_t> computedFor;
+    if (computedFor != UTFTableGeneration()) {
+        chars = ComputeHighCharacters();
+        computedFor = UTFTableGeneration();
     }
     return chars;
 }
@@ -91,7 +103,7 @@ std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& pos) {
 }  // namespace
 
 std::string Local2Unicode(std::string_view local) {
-    const HighCharacters high = LoadedHighCharacters();
+    const HighCharacters& high = LoadedHighCharacters();
     std::string out;
     out.reserve(local.size());
     for (char byte : local) {
@@ -102,7 +114,7 @@ std::string Local2Unicode(std::string_view local) {
 }
 
 std::optional<std::string> Unicode2Local(std::string_view unicode) {
-    const HighCharacters high = LoadedHighCharacters();
+    const HighCharacters& high = LoadedHighCharacters();
     std::string out;
     out.reserve(unicode.size());
     for (std::size_t pos = 0; pos < unicode.size();) {

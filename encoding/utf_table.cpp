@@ -115,8 +115,17 @@ std::vector<UTFRow> ParseUTFRows(std::string_view data) {
     return rows;
 }
 
+namespace {
+std::uint64_t generation = 0;
+}  // namespace
+
 void SetUTFTable(std::vector<UTFRow> rows) {
     Current().Set(std::move(rows));
+    ++generation;
+}
+
+std::uint64_t UTFTableGeneration() {
+    return generation;
 }
 
 void File2UTFTable(const std::filesystem::path& folder) {

@@ -3,6 +3,7 @@
 // through it; it knows nothing else of UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ std::vector<UTFRow> ParseUTFRows(std::string_view data);
 
 // Replaces the whole table.
 void SetUTFTable(std::vector<UTFRow> rows);
+
+// Counts the replacements of the table, so that what is derived from it can be kept
+// until the table changes.
+std::uint64_t UTFTableGeneration();
 
 // Loads `folder`/utf8.ini into the table. When the file cannot be read, raises
 // InOutError ("File not found" for a missing file) and keeps the previous table.

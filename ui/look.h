@@ -1,0 +1,15 @@
+// What the whole program shares in looks: its name, its font and its icon.
+#pragma once
+
+#include <QIcon>
+
+namespace lexon {
+
+// Names the application "Lexon Client" and sets its font: "MS Sans Serif" at 11
+// pixels, or the nearest sans-serif font where that one is missing.
+void ApplyProgramLook();
+
+// The program's icon: a 32 x 32 picture of an open dictionary.
+QIcon ProgramIcon();
+
+}  // namespace lexon

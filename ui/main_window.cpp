@@ -1,0 +1,412 @@
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QValidator>
+#include <algorithm>
+
+#include "client/transcript.h"
+#include "encoding/utf_table.h"
+#include "ui/look.h"
+#include "ui/message_box.h"
+#include "ui/setup_dialog.h"
+#include "ui/text.h"
+
+namespace lexon {
+namespace {
+
+// The window's client area at 96 dpi, which the control positions below assume.
+constexpr QSize kDesignSize(539, 348);
+
+// Accepts only text that the local code page can hold.
+class LocalTextValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return FromQt(input) ? Acceptable : Invalid;
+    }
+};
+
+// Transcript text as the widget shows it: CR LF (or LF alone) breaks the line, a
+// lone CR shows nothing, and a NUL byte shows as a visible symbol.
+QString DisplayText(const std::string& local) {
+    std::string text;
+    text.reserve(local.size());
+    for (char c : local)
+        if (c != '\r')
+            text += c;
+    QString out = ToQt(text);
+    out.replace(QChar(u'\0'), QChar(0x2400));
+    return out;
+}
+
+QColor ToQColor(Color color) {
+    return QColor(color.r, color.g, color.b);
+}
+
+}  // namespace
+
+TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      base_(std::move(base)),
+      client_(*this, socket_, settings) {
+    setObjectName("Form1");
+    setWindowTitle("Lexon Client");
+    setWindowIcon(ProgramIcon());
+    CreateControls();
+    WireHandlers();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Button1->setFocus();
+}
+
+void TForm1::CreateControls() {
+    const double scale = logicalDpiX() / 96.0;
+    auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
+    designSize_ = QSize(px(kDesignSize.width()), px(kDesignSize.height()));
+    resize(designSize_);
+
+    auto place = [&](QWidget* widget, const char* name, QRect at, bool right, bool bottom,
+                     bool stretch, const char* hint) {
+        widget->setObjectName(name);
+        const QRect design(px(at.x()), px(at.y()), px(at.width()), px(at.height()));
+        widget->setGeometry(design);
+        if (hint != nullptr)
+            widget->setToolTip(hint);
+        anchored_.push_back({widget, design, right, bottom, stretch});
+    };
+    auto button = [&](const char* name, const char* caption, QRect at, const char* hint,
+                      bool bold) {
+        auto* b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        if (bold) {
+            QFont font = b->font();
+            font.setBold(true);
+            b->setFont(font);
+        }
+        place(b, name, at, false, true, false, hint);
+        return b;
+    };
+
+    Labels1 = new QLabel("##", this);
+    place(Labels1, "Labels1", {515, 301, 17, 13}, true, true, false, nullptr);
+    QFont indicatorFont = Labels1->font();
+    indicatorFont.setBold(true);
+    indicatorFont.setPixelSize(px(9));
+    Labels1->setFont(indicatorFont);
+    Labels1->setAutoFillBackground(true);
+    SetIndicatorColor(clRed);
+    SetIndicatorFontColor(clRed);
+
+    Button1 = button("Button1", "Connect", {360, 294, 60, 25}, "Connect/Disconnect", false);
+
+    Edit1 = new QLineEdit(this);
+    place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false, "Type search word here");
+    Edit1->setValidator(new LocalTextValidator(Edit1));
+
+    DBs = new QComboBox(this);
+    place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, "Database List");
+    DBs->addItem("All dics");
+    DBs->setCurrentIndex(-1);
+
+    Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
+    Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
+
+    Memo1 = new QPlainTextEdit(this);
+    place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
+    Memo1->installEventFilter(this);
+
+    SRVs = new QComboBox(this);
+    place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
+
+    DefDB = button("DefDB", "D", {492, 327, 21, 17}, "Define Databases", true);
+    DefInfo = button("DefInfo", "I", {516, 327, 21, 17}, "Database Info", true);
+
+    QWidget::setTabOrder(Button1, Edit1);
+    QWidget::setTabOrder(Edit1, Button2);
+    QWidget::setTabOrder(Button2, Setup);
+    QWidget::setTabOrder(Setup, SRVs);
+    QWidget::setTabOrder(SRVs, DBs);
+    QWidget::setTabOrder(DBs, DefDB);
+    QWidget::setTabOrder(DefDB, DefInfo);
+    Edit1->installEventFilter(this);
+}
+
+template <typename Handler>
+void TForm1::Guarded(Handler handler) {
+    RunGuarded(this, handler);
+}
+
+void TForm1::WireHandlers() {
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.Button2Click(); }); });
+    connect(DefDB, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.DefDBClick(); }); });
+    connect(DefInfo, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.DefInfoClick(); }); });
+    connect(Setup, &QPushButton::clicked, this, [this] { Guarded([this] { SetupClick(); }); });
+    // A user's pick only: selecting in code runs no handler.
+    connect(SRVs, &QComboBox::activated, this, [this] { Guarded([this] { SRVsChange(); }); });
+
+    connect(&socket_, &QtSocket::connected, this,
+            [this] { Guarded([this] { client_.ClientSocket1Connect(); }); });
+    connect(&socket_, &QtSocket::readReady, this,
+            [this] { Guarded([this] { client_.ClientSocket1Read(); }); });
+    connect(&socket_, &QtSocket::disconnected, this,
+            [this] { Guarded([this] { client_.ClientSocket1Disconnect(); }); });
+    connect(&socket_, &QtSocket::failed, this, [this](const QString& message) {
+        MessageBoxes::ShowError(this, FromQt(message).value_or(message.toLatin1().toStdString()));
+    });
+
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!appending_)
+            userEdited_ = true;
+    });
+}
+
+bool TForm1::event(QEvent* event) {
+    // Only the first activation after start-up rebuilds the state; returning from a
+    // message box or from another program activates the window again.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        Guarded([this] { FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == Memo1)
+        return enter;  // Enter inserts no line break into the transcript
+    if (watched == Edit1) {
+        if (key == Qt::Key_Up)
+            Guarded([this] { client_.Edit1KeyDown(kKeyUp); });
+        else if (key == Qt::Key_Down)
+            Guarded([this] { client_.Edit1KeyDown(kKeyDown); });
+        else if (enter)
+            Guarded([this] { client_.Edit1KeyPress('\r'); });
+    }
+    return QWidget::eventFilter(watched, event);  // the line edit still sees the key
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    const int dx = width() - designSize_.width();
+    const int dy = height() - designSize_.height();
+    for (const Anchored& a : anchored_) {
+        QRect r = a.design;
+        if (a.stretch) {
+            r.setWidth(std::max(0, r.width() + dx));
+            r.setHeight(std::max(0, r.height() + dy));
+        } else {
+            r.translate(a.right ? dx : 0, a.bottom ? dy : 0);
+        }
+        a.widget->setGeometry(r);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::FormActivate() {
+    CurrentInfo = settings_.File2Info();
+    readOnce_ = true;
+    PopulateSRV();
+    client_.LastServerIndex = -1;
+    SRVsChange();
+    client_.SetProxyInfo();
+    File2UTFTable(base_);
+    client_.History.fill(std::string());
+    client_.HistoryIndex = 5;
+    client_.CommandState = kPlain;
+    DBs->setCurrentIndex(0);
+}
+
+void TForm1::PopulateSRV() {
+    SRVs->clear();
+    for (const ServersRec& server : CurrentInfo.Servers)
+        SRVs->addItem(ToQt(server.Caption));
+    SRVs->setCurrentIndex(SRVs->count() > 0 ? 0 : -1);
+}
+
+void TForm1::SRVsChange() {
+    const int p = SRVs->currentIndex();
+    if (p == client_.LastServerIndex)
+        return;
+    DBs->clear();
+    DBs->addItem("All dics");
+    if (p >= 0 && static_cast<std::size_t>(p) < CurrentInfo.Servers.size())
+        for (const std::string& base : CurrentInfo.Servers[static_cast<std::size_t>(p)].Bases)
+            DBs->addItem(ToQt(base));
+    DBs->setCurrentIndex(0);
+    if (socket_.Active()) {
+        socket_.Close();
+        AddLine(*this, "< Exiting...");
+    }
+    client_.LastServerIndex = p;
+}
+
+// The dialog's confirmed changes exist only in the settings files once it has
+// closed, so the window rebuilds itself from them; an error in showing the dialog
+// leaves the window as it was.
+void TForm1::SetupClick() {
+    if (socket_.Active()) {
+        socket_.Close();
+        AddLine(*this, "< Exiting...");
+    }
+    {
+        TForm2 form(this, settings_);
+        form.exec();
+    }
+    FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Guarded([&] { close = FormClose(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Closes the connection and saves the settings. A configuration that could not be
+// read is not written back: that would replace the stored servers by an empty list.
+// When saving fails the user chooses whether to close all the same.
+bool TForm1::FormClose() {
+    if (socket_.Active())
+        socket_.Close();
+    if (!readOnce_ || settings_.LastReadFailed())
+        return true;
+    try {
+        settings_.Info2File(CurrentInfo);
+    } catch (const std::exception& e) {
+        MessageBoxes::ShowError(this, e.what());
+        return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",
+                                  MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
+    }
+    return true;
+}
+
+}  // namespace lexon
+
+namespace lexon {
+
+std::string TForm1::TranscriptText() const {
+    SyncTranscriptFromWidget();
+    return transcript_;
+}
+
+void TForm1::SetTranscriptText(const std::string& text) {
+    transcript_ = text;
+    userEdited_ = false;
+    appending_ = true;
+    Memo1->setPlainText(DisplayText(text));
+    appending_ = false;
+}
+
+// The piece goes in at the end of the document, which costs the piece's size
+// whatever the transcript holds already.
+void TForm1::AppendTranscript(const std::string& piece) {
+    SyncTranscriptFromWidget();
+    transcript_ += piece;
+    appending_ = true;
+    QTextCursor cursor(Memo1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(DisplayText(piece));
+    appending_ = false;
+    QScrollBar* bar = Memo1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+bool TForm1::TranscriptAtLineStart() const {
+    SyncTranscriptFromWidget();
+    return transcript_.empty() || transcript_.ends_with("\r\n");
+}
+
+// After the user has typed into the transcript, its text is taken from the widget
+// again: line breaks become CR LF, and characters that the code page cannot hold
+// become "?".
+void TForm1::SyncTranscriptFromWidget() const {
+    if (!userEdited_)
+        return;
+    const QString shown = Memo1->toPlainText();
+    std::string text;
+    text.reserve(static_cast<std::size_t>(shown.size()));
+    for (const QChar c : shown) {
+        if (c == QChar(u'\n'))
+            text += "\r\n";
+        else if (c == QChar(0x2400))
+            text += '\0';
+        else
+            text += FromQt(QString(c)).value_or("?");
+    }
+    transcript_ = std::move(text);
+    userEdited_ = false;
+}
+
+std::string TForm1::InputText() const {
+    return FromQt(Edit1->text()).value_or(std::string());
+}
+void TForm1::SetInputText(const std::string& text) {
+    Edit1->setText(ToQt(text));
+}
+
+int TForm1::ServerIndex() const {
+    return SRVs->currentIndex();
+}
+void TForm1::ClearServers() {
+    SRVs->clear();
+}
+void TForm1::AddServer(const std::string& caption) {
+    SRVs->addItem(ToQt(caption));
+}
+void TForm1::SetServerIndex(int index) {
+    SRVs->setCurrentIndex(index);
+}
+
+void TForm1::ClearDatabases() {
+    DBs->clear();
+}
+void TForm1::AddDatabase(const std::string& line) {
+    DBs->addItem(ToQt(line));
+}
+int TForm1::DatabaseIndex() const {
+    return DBs->currentIndex();
+}
+void TForm1::SetDatabaseIndex(int index) {
+    DBs->setCurrentIndex(index);
+}
+std::string TForm1::DatabaseText() const {
+    return FromQt(DBs->currentText()).value_or(std::string());
+}
+
+void TForm1::SetIndicatorColor(Color color) {
+    QPalette palette = Labels1->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    Labels1->setPalette(palette);
+}
+
+void TForm1::SetIndicatorFontColor(Color color) {
+    QPalette palette = Labels1->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    Labels1->setPalette(palette);
+}
+
+MsgResult TForm1::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) {
+    return MessageBoxes::Show(this, text, kind, buttons);
+}
+
+}  // namespace lexon

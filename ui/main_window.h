@@ -1,0 +1,109 @@
+// The main window: the transcript, the input line, the server and database lists and
+// the buttons, wired to the DICT client.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/dict_client.h"
+#include "client/ports.h"
+#include "settings/files.h"
+#include "ui/qt_socket.h"
+
+namespace lexon {
+
+class TForm1 : public QWidget, public WindowPort {
+    Q_OBJECT
+
+  public:
+    // `base` is the folder that holds the settings files and utf8.ini.
+    TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* parent = nullptr);
+
+    // The activation sequence: rebuilds the client state from the settings files.
+    void FormActivate();
+    void PopulateSRV();
+    void SRVsChange();
+    void SetupClick();
+
+    DictClient& Client() { return client_; }
+    QtSocket& Socket() { return socket_; }
+
+    // The window's controls, named as the program's handlers know them.
+    QLabel* Labels1;
+    QPushButton* Button1;
+    QLineEdit* Edit1;
+    QComboBox* DBs;
+    QPushButton* Setup;
+    QPushButton* Button2;
+    QPlainTextEdit* Memo1;
+    QComboBox* SRVs;
+    QPushButton* DefDB;
+    QPushButton* DefInfo;
+
+    // The window port.
+    std::string TranscriptText() const override;
+    void SetTranscriptText(const std::string& text) override;
+    void AppendTranscript(const std::string& piece) override;
+    bool TranscriptAtLineStart() const override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    int ServerIndex() const override;
+    void ClearServers() override;
+    void AddServer(const std::string& caption) override;
+    void SetServerIndex(int index) override;
+    void ClearDatabases() override;
+    void AddDatabase(const std::string& line) override;
+    int DatabaseIndex() const override;
+    void SetDatabaseIndex(int index) override;
+    std::string DatabaseText() const override;
+    void SetIndicatorColor(Color color) override;
+    void SetIndicatorFontColor(Color color) override;
+    MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct Anchored {
+        QWidget* widget;
+        QRect design;  // geometry at the design size, scaled
+        bool right;
+        bool bottom;
+        bool stretch;  // anchored on all four sides
+    };
+
+    void CreateControls();
+    void WireHandlers();
+    template <typename Handler>
+    void Guarded(Handler handler);
+    bool FormClose();
+    void SyncTranscriptFromWidget() const;
+
+    SettingsFiles& settings_;
+    std::filesystem::path base_;
+    QtSocket socket_;
+    DictClient client_;
+
+    std::vector<Anchored> anchored_;
+    QSize designSize_;
+    bool activated_ = false;
+    bool readOnce_ = false;  // a settings read has succeeded
+
+    // The transcript's 8-bit text; the widget shows it converted. It is read back
+    // from the widget only after the user has edited the widget.
+    mutable std::string transcript_;
+    mutable bool userEdited_ = false;
+    bool appending_ = false;
+};
+
+}  // namespace lexon
