@@ -17,17 +17,12 @@
 #include "client/dict_client.h"
 #include "support/fake_ports.h"
 #include "support/peers.h"
+#include "support/scratch_settings.h"
 #include "ui/qt_socket.h"
 
 namespace {
 
 const char kCommand[] = "DEFINE * apple\r\n";
-
-class SilentNotifier : public lexon::Notifier {
-  public:
-    void Warning(const std::string&) override {}
-    void Notice(const std::string&) override {}
-};
 
 // Connects, reads the greeting, then sends the look-up and reads until its
 // completion line for every iteration.
@@ -85,9 +80,7 @@ void BM_DictClientOnQtSocket(benchmark::State& state) {
         state.SkipWithError(lexon::test::kDictdNotRunning);
         return;
     }
-    SilentNotifier notifier;
-    lexon::PasswordProtector protector("/nonexistent/key");
-    lexon::SettingsFiles files("/nonexistent", notifier, protector);
+    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
     lexon::CurrentInfo.Proxy.ProxyType = "NONE";
     lexon::CurrentInfo.ServerNames = {"127.0.0.1"};
     lexon::CurrentInfo.Servers = {{"Test", "127.0.0.1", port, false, {}}};

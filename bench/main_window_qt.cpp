@@ -24,22 +24,17 @@
 #include <vector>
 
 #include "settings/files.h"
+#include "support/silent_notifier.h"
 #include "support/temp_dir.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 
 namespace {
 
-class SilentNotifier : public lexon::Notifier {
-  public:
-    void Warning(const std::string&) override {}
-    void Notice(const std::string&) override {}
-};
-
 // A settings folder with `servers` servers of a few databases each.
 struct Settings {
     lexon::test::TempDir folder;
-    SilentNotifier notifier;
+    lexon::test::SilentNotifier notifier;
     lexon::PasswordProtector protector{folder / "key"};
     lexon::SettingsFiles files{folder.path(), notifier, protector};
 

@@ -6,14 +6,9 @@
 
 #include "client/dict_client.h"
 #include "support/fake_ports.h"
+#include "support/scratch_settings.h"
 
 namespace {
-
-class SilentNotifier : public lexon::Notifier {
-  public:
-    void Warning(const std::string&) override {}
-    void Notice(const std::string&) override {}
-};
 
 std::string DefinitionsReply(std::size_t size) {
     std::string reply = "150 1000 definitions retrieved\r\n";
@@ -30,9 +25,7 @@ std::string DefinitionsReply(std::size_t size) {
 void BM_DefinitionsReply(benchmark::State& state) {
     const std::string reply = DefinitionsReply(static_cast<std::size_t>(state.range(0)) << 20);
     constexpr std::size_t kChunk = 1024;
-    SilentNotifier notifier;
-    lexon::PasswordProtector protector("/nonexistent/key");
-    lexon::SettingsFiles files("/nonexistent", notifier, protector);
+    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
     lexon::CurrentInfo.Proxy.ProxyType = "NONE";
     lexon::CurrentInfo.ServerNames = {"s"};
     lexon::CurrentInfo.Servers = {{"S", "s", 2628, false, {}}};

@@ -14,32 +14,10 @@
 
 #include "client/dict_client.h"
 #include "support/fake_ports.h"
-
-namespace {
-
-class SilentNotifier : public lexon::Notifier {
-  public:
-    void Warning(const std::string&) override {}
-    void Notice(const std::string&) override {}
-};
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = "/dev/shm/lexon-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::filesystem::create_directory(std::filesystem::path(pattern) / "servers");
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
-}  // namespace
+#include "support/scratch_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentNotifier notifier;
-    static lexon::PasswordProtector protector(Folder() / "key");
-    static lexon::SettingsFiles files(Folder(), notifier, protector);
+    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
     if (size == 0)
         return 0;
 

@@ -15,44 +15,26 @@
 
 #include "settings/errors.h"
 #include "settings/files.h"
+#include "support/scratch_settings.h"
 
 namespace {
-
-class SilentNotifier : public lexon::Notifier {
-public:
-    void Warning(const std::string&) override {}
-    void Notice(const std::string&) override {}
-};
 
 void Write(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = "/dev/shm/lexon-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::filesystem::create_directory(std::filesystem::path(pattern) / "servers");
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static SilentNotifier notifier;
-    static lexon::PasswordProtector protector(Folder() / "key");
-    static lexon::SettingsFiles files(Folder(), notifier, protector);
+    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
 
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string_view separator = "\n====\n";
     const char* names[] = {"lexon.ini", "servers/a.ini", "servers/b.ini", "servers/c.ini"};
     for (const char* name : names) {
         std::size_t end = input.find(separator);
-        Write(Folder() / name, input.substr(0, end));
+        Write(files.Base() / name, input.substr(0, end));
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 6);
     }
     try {
