@@ -14,18 +14,34 @@
 
 namespace lexon::test {
 
-inline SettingsFiles& ScratchSettings() {
-    static const std::filesystem::path folder = [] {
+// The folder, removed with everything in it when the process ends.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
         const std::string parent = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
         std::string pattern = parent + "/lexon-scratch-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
-        std::filesystem::create_directory(std::filesystem::path(pattern) / "servers");
-        return std::filesystem::path(pattern);
-    }();
+        path_ = pattern;
+        std::filesystem::create_directory(path_ / "servers");
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline SettingsFiles& ScratchSettings() {
+    static const ScratchFolder folder;
     static SilentNotifier notifier;
-    static PasswordProtector protector(folder / "key");
-    static SettingsFiles files(folder, notifier, protector);
+    static PasswordProtector protector(folder.path() / "key");
+    static SettingsFiles files(folder.path(), notifier, protector);
     return files;
 }
 
