@@ -1,140 +1,136 @@
-// The replies the client reads: the database list after SHOW DB and the definitions
-// after DEFINE. They are read as a stream of lines, so that what is shown never
-// depends on how the network cut the reply; the "#" progress marks alone follow the
-// chunks, one for each chunk that carries the reply forward.
-#include <string_view>
-
+// What the client makes of the replies it reads: the database list after SHOW DB and
+// the definitions after DEFINE. The reply reader gives them line by line, so what is
+// shown never depends on how the network cut the reply; the "#" progress marks alone
+// follow the chunks, one for each chunk that carries the reply forward.
 #include "client/dict_client.h"
 #include "client/transcript.h"
 
 namespace lexon {
 namespace {
 
-const std::string kSeparator(29, '-');
+using Kind = ReplyEvent::Kind;
 
-// The number that a header line announces, with the blanks around it: the text
-// after the status code and before `phrase`; empty when the phrase is missing.
-std::string CountText(std::string_view header, std::string_view phrase) {
-    std::string_view rest = header.substr(3);
-    const std::size_t at = rest.find(phrase);
-    return at == std::string_view::npos ? std::string() : std::string(rest.substr(0, at));
-}
+const std::string kSeparator(29, '-');
 
 }  // namespace
 
-// After the reply ends, the rest of the chunk is ordinary server text.
-void DictClient::EndReplyChunk(std::uint8_t state) {
-    if (CommandState == state)
+void DictClient::ReadReplies(std::string_view bytes) {
+    reader_.Append(bytes);
+    markedThisChunk_ = false;
+    ReplyEvent event;
+    while (reader_.Next(event)) {
+        switch (reader_.awaited()) {
+            case Awaited::DatabaseList:
+                DatabaseListEvent(event);
+                break;
+            case Awaited::Definitions:
+                DefinitionsEvent(event);
+                break;
+            default:
+                PlainPath(event.line);
+                break;
+        }
+    }
+}
+
+void DictClient::Mark() {
+    if (markedThisChunk_)
         return;
-    phase_ = ReplyPhase::Header;
-    std::string rest = lines_.TakeRest();
-    if (!rest.empty())
-        Dispatch(std::move(rest));
+    AppendText(window_, "#");
+    markedThisChunk_ = true;
 }
 
-void DictClient::GetDBs(const std::string& chunk) {
-    lines_.Append(chunk);
-    markedThisChunk_ = false;
-    std::string line;
-    while (CommandState == kDatabaseList && lines_.Next(line)) {
-        const std::string_view content = LineContent(line);
-        if (phase_ == ReplyPhase::Header) {
-            if (content.starts_with("110 ")) {
-                ResponseBuffer.clear();
-                AppendText(window_,
-                           CountText(content, "databases present") + " databases present: ");
-                phase_ = ReplyPhase::InText;
-            } else if (IsStatusLine(content)) {
-                AddLine(window_, content.starts_with("552") ? UTFDecoding(line) : line);
-                CommandState = kPlain;
-            } else {
-                PlainPath(line);
+void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+    switch (event.kind) {
+        case Kind::CountHeader:
+            responseBuffer_.clear();
+            AppendText(window_, std::string(event.count) + " databases present: ");
+            return;
+        case Kind::OtherText:
+            PlainPath(event.line);
+            return;
+        case Kind::ErrorStatus:
+            if (!reader_.HeaderRead()) {
+                AddLine(window_, event.content.starts_with("552")
+                                     ? UTFDecoding(std::string(event.line))
+                                     : std::string(event.line));
+                reader_.EndReply();
+                return;
             }
-            continue;
-        }
-        if (!markedThisChunk_) {
-            AppendText(window_, "#");
-            markedThisChunk_ = true;
-        }
-        if (phase_ == ReplyPhase::InText) {
-            if (content == ".")
-                phase_ = ReplyPhase::BetweenTexts;
-            else
-                ResponseBuffer.append(content).append("\r\n");
-            continue;
-        }
-        if (!IsStatusLine(content))
-            continue;
-        if (content.starts_with("250")) {
-            PopulateComboBox(ResponseBuffer);
+            break;
+        default:
+            break;
+    }
+    Mark();
+    switch (event.kind) {
+        case Kind::DatabaseLine:
+            responseBuffer_.append(event.content).append("\r\n");
+            break;
+        case Kind::Completion:
+            PopulateComboBox(responseBuffer_);
             AddLine(window_, "> List of Dictionaries comlete.\r\n");
-        } else {
-            AddLine(window_, line);
-        }
-        CommandState = kPlain;
+            reader_.EndReply();
+            break;
+        case Kind::ErrorStatus:
+            AddLine(window_, std::string(event.line));
+            reader_.EndReply();
+            break;
+        default:
+            break;
     }
-    EndReplyChunk(kDatabaseList);
 }
 
-void DictClient::GetDefinition(const std::string& chunk) {
-    lines_.Append(chunk);
-    markedThisChunk_ = false;
-    const std::string mark = "151 \"" + LastWord + "\"";
-    std::string line;
-    while (CommandState == kDefinitions && lines_.Next(line)) {
-        const std::string_view content = LineContent(line);
-        if (phase_ == ReplyPhase::Header) {
-            if (content.starts_with("150 ")) {
-                ResponseBuffer = "\r\n";
-                AppendText(window_,
-                           CountText(content, "definitions retrieved") + " entries found: ");
-                phase_ = ReplyPhase::BetweenTexts;
-            } else if (IsStatusLine(content)) {
-                AddLine(window_, line);
-                CommandState = kPlain;
-            } else {
-                PlainPath(line);
+void DictClient::DefinitionsEvent(const ReplyEvent& event) {
+    switch (event.kind) {
+        case Kind::CountHeader:
+            responseBuffer_ = "\r\n";
+            AppendText(window_, std::string(event.count) + " entries found: ");
+            return;
+        case Kind::OtherText:
+            PlainPath(event.line);
+            return;
+        case Kind::ErrorStatus:
+            if (!reader_.HeaderRead()) {
+                AddLine(window_, std::string(event.line));
+                reader_.EndReply();
+                return;
             }
-            continue;
-        }
-        ResponseBuffer += line;
-        if (phase_ == ReplyPhase::InText) {
-            if (content == ".")
-                phase_ = ReplyPhase::BetweenTexts;
-            continue;
-        }
-        if (!IsStatusLine(content))
-            continue;
-        if (content.starts_with("151 ")) {
-            if (!markedThisChunk_ && content.starts_with(mark)) {
-                AppendText(window_, "#");
-                markedThisChunk_ = true;
-            }
-            phase_ = ReplyPhase::InText;
-            continue;
-        }
-        // The completion line, or an error that ends the reply early: the body is
-        // shown exactly as received, status and dot lines included.
-        AppendText(window_, "\r\n" + ResponseBuffer);
-        AddLine(window_, kSeparator);
-        CommandState = kPlain;
+            break;
+        default:
+            break;
     }
-    EndReplyChunk(kDefinitions);
+    responseBuffer_ += event.line;
+    if (event.kind == Kind::DefinitionHeader) {
+        if (event.IsHeaderOf(lastWord_))
+            Mark();
+        return;
+    }
+    if (event.kind == Kind::TextLine)
+        return;
+    // The completion line, or an error that ends the reply early: the body is shown
+    // exactly as received, status and dot lines included.
+    AppendText(window_, "\r\n" + responseBuffer_);
+    AddLine(window_, kSeparator);
+    reader_.EndReply();
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {
-    window_.ClearDatabases();
-    window_.AddDatabase("All dics");
     const std::vector<std::string> lines = StrToArray(text);
     ServersRec* server = SelectedServer();
-    for (const std::string& line : lines)
-        window_.AddDatabase(line);
-    window_.SetDatabaseIndex(0);
+    ShowDatabases(window_, lines);
     // With no server selected there is nowhere to store the list.
     if (server == nullptr)
         return;
     server->Bases = lines;
     settings_.Info2File(CurrentInfo);
+}
+
+void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines) {
+    window.ClearDatabases();
+    window.AddDatabase("All dics");
+    for (const std::string& line : lines)
+        window.AddDatabase(line);
+    window.SetDatabaseIndex(0);
 }
 
 std::vector<std::string> StrToArray(const std::string& text) {
