@@ -15,12 +15,12 @@ std::string DatabaseName(const std::string& line) {
 }
 
 // The word of a DEFINE as a protocol parameter (RFC 2229 2.2): a word that is not an
-// atom goes out as a quoted string, so "ice cream" is one parameter. A word that the
-// user already quoted, and a plain word, go out as typed.
+// atom goes out as a quoted string, so "ice cream" is one parameter, and so does an
+// empty word. A word that the user already quoted, and a plain word, go out as typed.
 std::string QuoteWord(const std::string& word) {
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
         return word;
-    if (word.find_first_of(" \t\"'\\") == std::string::npos)
+    if (!word.empty() && word.find_first_of(" \t\"'\\") == std::string::npos)
         return word;
     std::string quoted = "\"";
     for (char c : word) {
@@ -33,6 +33,13 @@ std::string QuoteWord(const std::string& word) {
 
 }  // namespace
 
+std::string WithoutOuterBlanks(const std::string& typed) {
+    const std::size_t first = typed.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return typed.substr(first, typed.find_last_not_of(" \t") + 1 - first);
+}
+
 void DictClient::Button2Click() {
     if (!socket_.Active()) {
         AddLine(window_, "! Not connected");
@@ -43,19 +50,20 @@ void DictClient::Button2Click() {
         AddLine(window_, "! Nothing to send");
         return;
     }
-    std::string work = SelectedServerUTF8() ? UTFEncoding(typed) : typed;
+    std::string work = ConnectionUTF8() ? UTFEncoding(typed) : typed;
     if (!work.empty() && work.front() == '!') {
         work.erase(0, 1);
+        socket_.SendText(work + "\r\n");
     } else {
-        const std::string word = QuoteWord(work);
+        const std::string word = QuoteWord(WithoutOuterBlanks(work));
         if (window_.DatabaseIndex() <= 0)
             work = "DEFINE * " + word;
         else
             work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
         lastWord_ = typed;
         reader_.Await(Awaited::Definitions);
+        SendCommand(work + "\r\n");
     }
-    socket_.SendText(work + "\r\n");
     AddLine(window_, "\r\n< " + typed);
     history_[static_cast<std::size_t>(historyIndex_)] = typed;
     window_.SetInputText("");
@@ -85,7 +93,7 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 void DictClient::DefDBClick() {
     if (!socket_.Active())
         return;
-    socket_.SendText("SHOW DB\r\n");
+    SendCommand("SHOW DB\r\n");
     reader_.Await(Awaited::DatabaseList);
 }
 
@@ -95,7 +103,7 @@ void DictClient::DefInfoClick() {
                            MsgButtons::Ok);
         return;
     }
-    socket_.SendText("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n");
+    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n");
 }
 
 }  // namespace lexon

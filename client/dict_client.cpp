@@ -1,5 +1,7 @@
 #include "client/dict_client.h"
 
+#include <utility>
+
 #include "client/transcript.h"
 #include "settings/errors.h"
 #include "settings/local_text.h"
@@ -27,9 +29,25 @@ ServersRec* DictClient::SelectedServer() {
     return &CurrentInfo.Servers[static_cast<std::size_t>(index)];
 }
 
-bool DictClient::SelectedServerUTF8() {
-    const ServersRec* server = SelectedServer();
+ServersRec* DictClient::ConnectionServer() {
+    for (ServersRec& server : CurrentInfo.Servers)
+        if (server.Address == connectionAddress_)
+            return &server;
+    return nullptr;
+}
+
+bool DictClient::ConnectionUTF8() {
+    const ServersRec* server = ConnectionServer();
     return server != nullptr && server->UTF8;
+}
+
+void DictClient::SetBudgets(const Budgets& budgets) {
+    budgets_ = budgets;
+    proxy_.SetBudget(budgets.proxyAnswer);
+}
+
+std::size_t DictClient::HeldCapacity() const {
+    return responseBuffer_.capacity() + reader_.Capacity() + proxy_.Capacity();
 }
 
 void DictClient::SetProxyInfo() {
@@ -48,9 +66,10 @@ void DictClient::SetProxyInfo() {
 }
 
 // Closing runs the disconnect event before it returns, so the indicator has turned
-// before the line is added.
+// before the line is added. An attempt still under way is abandoned the same way:
+// left alone, it would connect to a server that is no longer the one selected.
 bool DictClient::DropConnection() {
-    if (!socket_.Active())
+    if (!socket_.Active() && !socket_.Connecting())
         return false;
     socket_.Close();
     AddLine(window_, "< Exiting...");
@@ -60,29 +79,33 @@ bool DictClient::DropConnection() {
 void DictClient::Button1Click() {
     if (DropConnection())
         return;
-    if (socket_.Connecting()) {
-        AddLine(window_, "! Connecting already");
-        return;
-    }
     if (SelectedServer() == nullptr) {
         AddLine(window_, "! No server selected");
         return;
     }
     SetProxyInfo();
+    connectionAddress_ = SelectedServer()->Address;
     socket_.Open();
     AddLine(window_, "< Connecting to " + SelectedServer()->Caption + " ...");
 }
 
+// A socket opened other than by Connect belongs to the server selected when it comes
+// up.
 void DictClient::ClientSocket1Connect() {
     window_.SetConnected(true);
     // A reply awaited on an earlier connection will never come on this one.
-    reader_.Await(Awaited::Plain);
+    reader_.Restart();
+    ReleaseReply();
+    held_.clear();
     decoder_.Reset();
-    ProxyStep(proxy_.Start(CurrentInfo.Proxy, SelectedServer()));
+    if (connectionAddress_.empty() && SelectedServer() != nullptr)
+        connectionAddress_ = SelectedServer()->Address;
+    ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
 }
 
 void DictClient::ClientSocket1Disconnect() {
     window_.SetConnected(false);
+    held_.clear();
 }
 
 void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
@@ -90,6 +113,8 @@ void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
         socket_.SendText(step.send);
     if (!step.message.empty())
         AddLine(window_, step.message);
+    if (step.close)
+        socket_.Close();
 }
 
 void DictClient::ClientSocket1Read() {
@@ -98,13 +123,28 @@ void DictClient::ClientSocket1Read() {
         // The proxy's own replies end here; what follows them is the server's.
         ProxyHandshake::Step step = proxy_.Feed(chunk);
         ProxyStep(step);
-        if (step.passOn.empty())
+        if (step.close || step.passOn.empty())
             return;
         chunk = std::move(step.passOn);
     }
-    if (SelectedServerUTF8())
+    if (ConnectionUTF8())
         chunk = decoder_.Decode(chunk);
     ReadReplies(chunk);
+}
+
+// While the proxy handshake runs, a command would reach the proxy, which takes it for
+// part of the handshake; before the greeting it would mix with it. Either way it waits
+// for the greeting. Closing the connection drops what waits.
+void DictClient::SendCommand(const std::string& line) {
+    if (socket_.Active() && !reader_.Greeted())
+        held_.push_back(line);
+    else
+        socket_.SendText(line);
+}
+
+void DictClient::SendHeld() {
+    for (const std::string& line : std::exchange(held_, {}))
+        socket_.SendText(line);
 }
 
 void DictClient::ResetForActivation() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/budgets.h"
 #include "client/ports.h"
 #include "client/proxy_handshake.h"
 #include "client/reply_reader.h"
@@ -31,7 +32,8 @@ class DictClient {
     void ClientSocket1Connect();
     void ClientSocket1Disconnect();
     void ClientSocket1Read();
-    // Closes an open connection with the line "< Exiting..."; false when none was open.
+    // Closes an open connection, or abandons an attempt under way, with the line
+    // "< Exiting..."; false when there was neither.
     bool DropConnection();
 
     // Commands and input history.
@@ -47,6 +49,11 @@ class DictClient {
     // The entry of CurrentInfo.Servers that the server list selects, or none.
     ServersRec* SelectedServer();
 
+    // How much a peer may make the client hold.
+    void SetBudgets(const Budgets& budgets);
+    // The memory held for replies and for the proxy's answers.
+    std::size_t HeldCapacity() const;
+
     // Client state.
     Awaited CommandState() const { return reader_.awaited(); }
     ProxyHandshake::State ProxyState() const { return proxy_.state(); }
@@ -57,18 +64,31 @@ class DictClient {
     int HistoryIndex() const { return historyIndex_; }
 
   private:
+    ServersRec* ConnectionServer();
+    bool ConnectionUTF8();
+    void SendCommand(const std::string& line);
+    void SendHeld();
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
+    bool OverBudget() const;
+    void EndOverBudget();
+    void ReleaseReply();
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
     void Mark();
     void PlainPath(std::string_view text);
     void PopulateComboBox(const std::string& text);
-    bool SelectedServerUTF8();
 
     WindowPort& window_;
     SocketPort& socket_;
     SettingsFiles& settings_;
+
+    Budgets budgets_;
+    // The address of the server that the connection was opened to: its replies belong
+    // to it, whatever the server list selects meanwhile.
+    std::string connectionAddress_;
+    // Commands given before the server's greeting, sent once it has come.
+    std::vector<std::string> held_;
 
     ProxyHandshake proxy_;
     UTFStreamDecoder decoder_;
@@ -83,6 +103,9 @@ class DictClient {
 
 // Fills the database list: "All dics", then `lines`, with "All dics" selected.
 void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines);
+
+// A look-up's word: the typed text without the blanks and tabs at either end.
+std::string WithoutOuterBlanks(const std::string& typed);
 
 // Splits a text at CR LF pairs; a CR or LF outside a pair is dropped, and a last line
 // that no CR LF ends is dropped too.

@@ -38,7 +38,13 @@ std::string_view LineStream::TakeRest() {
 }
 
 void LineStream::Clear() {
-    data_.clear();
+    // Enough for the lines of an ordinary reply; a long line or a large chunk does not
+    // keep its memory once it has been read.
+    constexpr std::size_t kKept = 64 * 1024;
+    if (data_.capacity() > kKept)
+        std::string().swap(data_);
+    else
+        data_.clear();
     pos_ = 0;
     scanned_ = 0;
 }

@@ -21,7 +21,10 @@ class LineStream {
     std::string_view TakeRest();
 
     bool Empty() const { return pos_ == data_.size(); }
+    std::size_t Unread() const { return data_.size() - pos_; }
+    std::size_t Capacity() const { return data_.capacity(); }
 
+    // Drops every byte; memory beyond a small reserve goes back.
     void Clear();
 
   private:

@@ -84,7 +84,7 @@ bool HttpSuccess(std::string_view statusLine) {
 }  // namespace
 
 ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersRec* server) {
-    received_.clear();
+    std::string().swap(received_);
     headScanned_ = 0;
     Step step;
     if (proxy.ProxyType == "NONE") {
@@ -149,8 +149,18 @@ ProxyHandshake::Step ProxyHandshake::Feed(std::string_view bytes) {
                 return step;
         }
         if (!stepped)
-            return step;
+            break;
     }
+    // No answer a proxy gives before its tunnel opens comes near the budget: one that
+    // goes past it is no answer.
+    if (received_.size() > budget_) {
+        std::string().swap(received_);
+        headScanned_ = 0;
+        state_ = State::Idle;
+        step.message = "! Proxy answer over " + SizeText(budget_) + ", connection closed";
+        step.close = true;
+    }
+    return step;
 }
 
 // A refused step drops what the proxy sent with the refusal: it is no reply to wait

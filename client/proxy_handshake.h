@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/budgets.h"
 #include "settings/model.h"
 
 namespace lexon {
@@ -28,12 +29,16 @@ class ProxyHandshake {
     };
 
     // What one step gives: bytes for the proxy, bytes that are the server's, and a
-    // line for the user. Each may be empty.
+    // line for the user. Each may be empty. `close` asks to end the connection.
     struct Step {
         std::string send;
         std::string passOn;
         std::string message;
+        bool close = false;
     };
+
+    // How many bytes of the proxy's answer are held at most before its tunnel opens.
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
 
     // A new connection to `proxy` is up, to reach `server` (none when no server is
     // selected). A proxy type or login setting that names no known kind leaves the
@@ -46,6 +51,8 @@ class ProxyHandshake {
     State state() const { return state_; }
     // Whether the proxy's replies are still awaited.
     bool Running() const { return state_ != State::Idle && state_ != State::Open; }
+    // The memory that holds the proxy's bytes not yet consumed.
+    std::size_t Capacity() const { return received_.capacity(); }
 
   private:
     bool MethodReplyStep(Step& step);
@@ -61,6 +68,7 @@ class ProxyHandshake {
     std::uint16_t port_ = 0;
     std::string received_;         // the proxy's bytes that no step has consumed yet
     std::size_t headScanned_ = 0;  // where the HTTP answer's next unread line starts
+    std::size_t budget_ = Budgets().proxyAnswer;
 };
 
 }  // namespace lexon

@@ -22,6 +22,36 @@ bool ReplyEvent::IsHeaderOf(std::string_view word) const {
            content[kLead.size() + word.size()] == '"';
 }
 
+void ReplyReader::Restart() {
+    Await(Awaited::Plain);
+    greeted_ = false;
+    lineStart_.clear();
+}
+
+void ReplyReader::Append(std::string_view bytes) {
+    if (!greeted_)
+        WatchForGreeting(bytes);
+    lines_.Append(bytes);
+}
+
+// Only the start of each line matters, so no more than four bytes of it are kept.
+void ReplyReader::WatchForGreeting(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (c != '\n') {
+            if (lineStart_.size() < 4)
+                lineStart_ += c;
+            continue;
+        }
+        const std::string_view start = LineContent(lineStart_);
+        if (IsStatusLine(start) && start.starts_with("220")) {
+            greeted_ = true;
+            lineStart_.clear();
+            return;
+        }
+        lineStart_.clear();
+    }
+}
+
 void ReplyReader::Await(Awaited what) {
     awaited_ = what;
     phase_ = Phase::Header;
@@ -35,8 +65,10 @@ void ReplyReader::EndReply() {
 
 bool ReplyReader::Next(ReplyEvent& event) {
     if (awaited_ == Awaited::Plain) {
-        if (lines_.Empty())
+        if (lines_.Empty()) {
+            lines_.Clear();
             return false;
+        }
         event = {};
         event.line = event.content = lines_.TakeRest();
         return true;
@@ -55,7 +87,8 @@ bool ReplyReader::Next(ReplyEvent& event) {
 }
 
 // Before the header, a status line that is not the header ends the request; other
-// text is the server's own.
+// text is the server's own, and so is a greeting (220) that comes after the command
+// went out.
 void ReplyReader::ReadHeader(ReplyEvent& event) {
     const bool list = awaited_ == Awaited::DatabaseList;
     if (event.content.starts_with(list ? "110 " : "150 ")) {
@@ -63,7 +96,7 @@ void ReplyReader::ReadHeader(ReplyEvent& event) {
         event.count =
             CountText(event.content, list ? "databases present" : "definitions retrieved");
         phase_ = list ? Phase::InText : Phase::BetweenTexts;
-    } else if (IsStatusLine(event.content)) {
+    } else if (IsStatusLine(event.content) && !event.content.starts_with("220")) {
         event.kind = Kind::ErrorStatus;
     } else {
         event.kind = Kind::OtherText;

@@ -4,7 +4,9 @@
 // it knows nothing of the window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "client/line_stream.h"
@@ -43,12 +45,15 @@ struct ReplyEvent {
 // until the next call on the reader.
 class ReplyReader {
   public:
+    // A new connection: nothing awaited, nothing held, its greeting not yet seen.
+    void Restart();
+
     // A command has gone out: its reply starts with the next byte that comes. Bytes
     // not yet read are dropped.
     void Await(Awaited what);
 
     // Received bytes, in order.
-    void Append(std::string_view bytes) { lines_.Append(bytes); }
+    void Append(std::string_view bytes);
 
     bool Next(ReplyEvent& event);
 
@@ -59,6 +64,13 @@ class ReplyReader {
     Awaited awaited() const { return awaited_; }
     // Whether the awaited reply's header has been read.
     bool HeaderRead() const { return phase_ != Phase::Header; }
+    // Whether the server's greeting, a whole line with status 220, has come since the
+    // last Restart.
+    bool Greeted() const { return greeted_; }
+
+    // Bytes received and not yet read, and the memory that holds them.
+    std::size_t Unread() const { return lines_.Unread(); }
+    std::size_t Capacity() const { return lines_.Capacity(); }
 
   private:
     // Where the reply stands: before its header, inside a text block (a definition,
@@ -67,10 +79,13 @@ class ReplyReader {
 
     void ReadHeader(ReplyEvent& event);
     void ReadBody(ReplyEvent& event);
+    void WatchForGreeting(std::string_view bytes);
 
     LineStream lines_;
     Awaited awaited_ = Awaited::Plain;
     Phase phase_ = Phase::Header;
+    bool greeted_ = false;
+    std::string lineStart_;  // the first bytes of the line being received, until greeted
 };
 
 }  // namespace lexon

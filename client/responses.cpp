@@ -15,7 +15,12 @@ const std::string kSeparator(29, '-');
 }  // namespace
 
 void DictClient::ReadReplies(std::string_view bytes) {
+    const bool greeted = reader_.Greeted();
     reader_.Append(bytes);
+    if (OverBudget()) {
+        EndOverBudget();
+        return;
+    }
     markedThisChunk_ = false;
     ReplyEvent event;
     while (reader_.Next(event)) {
@@ -31,6 +36,28 @@ void DictClient::ReadReplies(std::string_view bytes) {
                 break;
         }
     }
+    if (!greeted && reader_.Greeted())
+        SendHeld();
+}
+
+// Each byte of an awaited reply is either held unread or in the collected body.
+bool DictClient::OverBudget() const {
+    return reader_.awaited() != Awaited::Plain &&
+           reader_.Unread() + responseBuffer_.size() > budgets_.reply;
+}
+
+void DictClient::EndOverBudget() {
+    const char* what = reader_.awaited() == Awaited::DatabaseList ? "Database list" : "Reply";
+    AddLine(window_,
+            "! " + std::string(what) + " over " + SizeText(budgets_.reply) + ", connection closed");
+    reader_.Restart();
+    ReleaseReply();
+    socket_.Close();
+}
+
+// A reply's body is no longer needed once it is shown or stored.
+void DictClient::ReleaseReply() {
+    std::string().swap(responseBuffer_);
 }
 
 void DictClient::Mark() {
@@ -55,6 +82,7 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
                                      ? UTFDecoding(std::string(event.line))
                                      : std::string(event.line));
                 reader_.EndReply();
+                ReleaseReply();
                 return;
             }
             break;
@@ -70,10 +98,12 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             PopulateComboBox(responseBuffer_);
             AddLine(window_, "> List of Dictionaries comlete.\r\n");
             reader_.EndReply();
+            ReleaseReply();
             break;
         case Kind::ErrorStatus:
             AddLine(window_, std::string(event.line));
             reader_.EndReply();
+            ReleaseReply();
             break;
         default:
             break;
@@ -93,6 +123,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
             if (!reader_.HeaderRead()) {
                 AddLine(window_, std::string(event.line));
                 reader_.EndReply();
+                ReleaseReply();
                 return;
             }
             break;
@@ -101,7 +132,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     }
     responseBuffer_ += event.line;
     if (event.kind == Kind::DefinitionHeader) {
-        if (event.IsHeaderOf(lastWord_))
+        if (event.IsHeaderOf(WithoutOuterBlanks(lastWord_)))
             Mark();
         return;
     }
@@ -112,13 +143,16 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     AppendText(window_, "\r\n" + responseBuffer_);
     AddLine(window_, kSeparator);
     reader_.EndReply();
+    ReleaseReply();
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {
     const std::vector<std::string> lines = StrToArray(text);
-    ServersRec* server = SelectedServer();
-    ShowDatabases(window_, lines);
-    // With no server selected there is nowhere to store the list.
+    ServersRec* server = ConnectionServer();
+    // The list is shown when it is the selected server's; with no server there is
+    // nowhere to store it.
+    if (server == nullptr || server == SelectedServer())
+        ShowDatabases(window_, lines);
     if (server == nullptr)
         return;
     server->Bases = lines;

@@ -29,10 +29,19 @@ class ClientFixture : public SettingsFixture {
     }
     void TearDown() override { CurrentInfo = WholeInfo{}; }
 
-    void Connect() {
+    // The connection comes up; nothing has been received on it yet.
+    void Up() {
         socket.active = true;
         socket.connecting = false;
         client.ClientSocket1Connect();
+    }
+    // The connection comes up and the server greets, so commands go out at once; the
+    // greeting is taken out of the transcript again, so that a test sees its own text.
+    void Connect() {
+        Up();
+        const std::string before = window.transcript;
+        Receive("220 ready\r\n");
+        window.transcript = before;
     }
     void Receive(const std::string& chunk) {
         socket.incoming = chunk;

@@ -29,6 +29,11 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
         {"quote and backslash escaped", "a\"b\\c", 0, false, "DEFINE * \"a\\\"b\\\\c\"\r\n", true},
         {"already quoted goes as typed", "\"ice cream\"", 0, false, "DEFINE * \"ice cream\"\r\n",
          true},
+        {"outer blanks and tabs dropped", " \tdog \t", 0, false, "DEFINE * dog\r\n", true},
+        {"inner blank still quoted", " ice cream ", 1, false, "DEFINE wn \"ice cream\"\r\n", true},
+        {"quoted text inside blanks", " \"ice cream\" ", 0, false, "DEFINE * \"ice cream\"\r\n",
+         true},
+        {"only blanks: an empty word", "  ", 0, false, "DEFINE * \"\"\r\n", true},
         {"UTF-8 server: encoded, unknown byte dropped", "caf\xE9\xA4", 0, true,
          "DEFINE * caf\xC3\xA9\r\n", true},
         {"local server: bytes as typed", "caf\xE9", 0, false, "DEFINE * caf\xE9\r\n", true},
@@ -91,6 +96,36 @@ TEST_F(CommandsTest, DatabaseButtons) {
     EXPECT_EQ(socket.sent, "SHOW INFO wn\r\n");
     EXPECT_EQ(client.CommandState(), Awaited::DatabaseList) << "SHOW INFO awaits nothing new";
     EXPECT_EQ(window.transcript, "");
+}
+
+// Until the server has greeted (through a proxy: until the tunnel is open and the
+// server behind it has greeted), look-ups and the database buttons are held; a raw
+// line is the user's own and goes at once.
+TEST_F(CommandsTest, CommandsBeforeTheGreetingAreHeldUntilIt) {
+    window.databases = {"All dics", "wn \"WordNet\""};
+    Up();
+    Send("dog");
+    window.databaseIndex = 1;
+    client.DefInfoClick();
+    client.DefDBClick();
+    Send("!RAW");
+    EXPECT_EQ(socket.sent, "RAW\r\n");
+    EXPECT_EQ(window.transcript, "\r\n< dog\r\n\r\n< !RAW\r\n") << "echoed as usual";
+    EXPECT_EQ(client.History()[5], "dog");
+    EXPECT_EQ(client.LastWord(), "dog");
+
+    Receive("220 re");
+    EXPECT_EQ(socket.sent, "RAW\r\n") << "the greeting is not complete yet";
+    Receive("ady\r\n");
+    EXPECT_EQ(socket.sent, "RAW\r\nDEFINE * dog\r\nSHOW INFO wn\r\nSHOW DB\r\n");
+    EXPECT_TRUE(window.transcript.ends_with("220 ready\r\n \r\n"));
+
+    socket.sent.clear();
+    Up();
+    Send("cat");
+    socket.Close();
+    Connect();
+    EXPECT_EQ(socket.sent, "") << "closing drops what was held";
 }
 
 TEST_F(CommandsTest, HistoryRing) {

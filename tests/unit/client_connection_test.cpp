@@ -71,17 +71,25 @@ TEST_F(ConnectionTest, ConnectAndDisconnectWithTheButton) {
     EXPECT_EQ(window.transcript, "< Connecting to Second ...\r\n");
 
     client.Button1Click();
-    EXPECT_EQ(socket.opened, 1) << "the attempt under way is kept";
-    EXPECT_EQ(window.transcript, "< Connecting to Second ...\r\n! Connecting already\r\n");
+    EXPECT_FALSE(socket.connecting) << "Connect abandons the attempt under way";
+    EXPECT_EQ(window.transcript, "< Connecting to Second ...\r\n< Exiting...\r\n");
 
+    client.Button1Click();
+    EXPECT_EQ(socket.opened, 2);
+    EXPECT_TRUE(client.DropConnection()) << "as another server, Setup and activation do";
+    EXPECT_FALSE(socket.connecting);
+    EXPECT_FALSE(client.DropConnection()) << "nothing left to close";
+
+    client.Button1Click();
     Connect();
     EXPECT_TRUE(window.connected);
     window.calls.clear();
+    window.transcript.clear();
     client.Button1Click();
     EXPECT_FALSE(socket.active);
     EXPECT_FALSE(window.connected);
     EXPECT_EQ(window.calls, std::vector<std::string>{"disconnected"});
-    EXPECT_TRUE(window.transcript.ends_with("! Connecting already\r\n< Exiting...\r\n"));
+    EXPECT_EQ(window.transcript, "< Exiting...\r\n");
 }
 
 TEST_F(ConnectionTest, ConnectRefusedWithoutAServerOrHost) {

@@ -46,7 +46,7 @@ class ProxyTest : public ClientFixture {
     void Run(const std::vector<std::string>& chunks) {
         window.transcript.clear();
         socket.sent.clear();
-        Connect();
+        Up();
         for (const auto& chunk : chunks)
             Receive(chunk);
     }

@@ -140,6 +140,37 @@ TEST_F(ResponsesTest, MarkOnlyForTheWordAsTyped) {
     ReceiveAll({"150 1 definitions retrieved\r\n",
                 "151 \"ice cream\" wn \"WordNet\"\r\nice cream\r\n.\r\n250 ok\r\n"});
     EXPECT_TRUE(Since(next).starts_with(" 1  entries found: #\r\n")) << "a quoted look-up";
+
+    LookUp("dog ");
+    const std::size_t blank = window.transcript.size();
+    ReceiveAll({"150 1 definitions retrieved\r\n", "151 \"dog\" wn \"WordNet\"\r\ndog\r\n.\r\n",
+                "250 ok\r\n"});
+    EXPECT_TRUE(Since(blank).starts_with(" 1  entries found: #\r\n")) << "outer blanks dropped";
+}
+
+TEST_F(ResponsesTest, AGreetingBeforeTheHeaderIsTheServersOwn) {
+    LookUp("dog");
+    Receive("220 late greeting\r\n");
+    EXPECT_TRUE(window.transcript.ends_with("\r\n220 late greeting\r\n \r\n"));
+    EXPECT_EQ(client.CommandState(), Awaited::Definitions) << "the look-up stays pending";
+    Receive("150 1 definitions retrieved\r\n151 \"dog\" d \"D\"\r\nx\r\n.\r\n250 ok\r\n");
+    EXPECT_TRUE(window.transcript.ends_with(std::string(29, '-') + "\r\n"));
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
+}
+
+// The list goes to the server that the connection was opened to, even when the server
+// list has moved on since.
+TEST_F(ResponsesTest, DatabaseListIsStoredUnderTheServerThatSentIt) {
+    CurrentInfo.ServerNames.push_back("b.test");
+    CurrentInfo.Servers.push_back({"Second", "b.test", 2628, false, {"old \"Old\""}});
+    client.Button1Click();
+    window.serverIndex = 1;
+    AskDatabases();
+    ReceiveAll({kDbHeader, kDbLines, ".\r\n250 ok\r\n"});
+    EXPECT_EQ(CurrentInfo.Servers[0].Bases.size(), 2u);
+    EXPECT_EQ(CurrentInfo.Servers[1].Bases, std::vector<std::string>{"old \"Old\""});
+    EXPECT_EQ(window.databases, std::vector<std::string>{"All dics"})
+        << "the list shown is the selected server's";
 }
 
 TEST_F(ResponsesTest, WhatFollowsACompletedReplyIsPlainText) {

@@ -102,7 +102,7 @@ TEST(ReplyReaderTest, CapturedReplies) {
         {"define_no_database", Awaited::Definitions, "", "R"},
         {"define_unquoted_phrase", Awaited::Definitions, "", "R"},
         {"show_db", Awaited::DatabaseList, " 5 ", "CDDDDDTE"},
-        {"greeting", Awaited::DatabaseList, "", "R"},
+        {"greeting", Awaited::DatabaseList, "", "O"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -136,6 +136,9 @@ TEST(ReplyReaderTest, HandMadeReplies) {
     } cases[] = {
         {"text before the header is the server's", Awaited::Definitions,
          "hello\r\n150 1 definitions retrieved\r\n151 \"a\" d \"D\"\r\nx\r\n.\r\n250 ok\r\n",
+         "OCHTTE", ""},
+        {"a greeting before the header is the server's", Awaited::Definitions,
+         "220 ready\r\n150 1 definitions retrieved\r\n151 \"a\" d \"D\"\r\nx\r\n.\r\n250 ok\r\n",
          "OCHTTE", ""},
         {"status lines inside a text are text", Awaited::Definitions,
          "150 1 definitions retrieved\r\n151 \"a\" d \"D\"\r\n250 ok\r\n552 x\r\n..\r\n.\r\n"
@@ -185,6 +188,30 @@ TEST(ReplyReaderTest, CountTextAndHeaderWord) {
         ReplyEvent event;
         event.content = c.line;
         EXPECT_EQ(event.IsHeaderOf(c.word), c.heads) << c.line;
+    }
+}
+
+// The greeting is a whole line with status 220, however it is cut; a new connection
+// waits for its own.
+TEST(ReplyReaderTest, GreetingIsALineWithStatus220) {
+    const struct {
+        const char* bytes;
+        bool greeted;
+    } cases[] = {
+        {"220 dictd ready\r\n", true},     {"220\n", true},
+        {"banner\r\n220 ready\r\n", true}, {"220 ready, no line end", false},
+        {"530 access denied\r\n", false},  {"2201 x\r\n", false},
+        {"x220 ready\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ReplyReader reader;
+        reader.Restart();
+        for (const char* b = c.bytes; *b != '\0'; ++b)
+            reader.Append(std::string_view(b, 1));
+        EXPECT_EQ(reader.Greeted(), c.greeted);
+        reader.Restart();
+        EXPECT_FALSE(reader.Greeted());
     }
 }
 
