@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,11 @@ class QtSocket : public QObject, public SocketPort {
 
   public:
     explicit QtSocket(QObject* parent = nullptr);
+    ~QtSocket() override;
+
+    // An attempt that has not connected after this long is abandoned with the error
+    // "Connection timed out".
+    void SetConnectTimeout(std::chrono::milliseconds timeout);
 
     void SetHost(const std::string& host) override { host_ = host; }
     void SetPort(std::uint16_t port) override { port_ = port; }
@@ -31,17 +38,25 @@ class QtSocket : public QObject, public SocketPort {
     void connected();
     void readReady();
     void disconnected();
-    // A socket error to show the user: the name not found, the connection refused or
-    // reset. A peer that closes in order is no error.
+    // A socket error to show the user: the name not found, the connection refused,
+    // timed out or reset. A peer that closes in order is no error.
     void failed(const QString& message);
 
   private:
     void OnConnected();
     void OnDisconnected();
     void OnError(QAbstractSocket::SocketError error);
+    void OnConnectTimeout();
+    void Fail(const QString& message);
     void RearmQuickAck();
+    bool PeerReset() const;
+    void ReleaseWatch();
 
     QTcpSocket socket_;
+    QTimer connectTimer_;
+    // A second descriptor of the connection: Qt closes its own as soon as the peer
+    // has ended the connection, and this one still tells how it ended.
+    int watch_ = -1;
     std::string host_;
     std::uint16_t port_ = 0;
     bool active_ = false;

@@ -91,6 +91,7 @@ TEST_F(BadServerTest, OddRepliesStillComplete) {
         ASSERT_TRUE(LookUp("x"));
         EXPECT_NE(window.transcript.find(c.shows), std::string::npos);
         EXPECT_NE(window.transcript.rfind(std::string(29, '-')), std::string::npos);
+        EXPECT_LT(client.HeldCapacity(), std::size_t{128} << 10) << "memory given back";
     }
 }
 
