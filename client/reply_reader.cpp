@@ -1,5 +1,7 @@
 #include "client/reply_reader.h"
 
+#include <algorithm>
+
 namespace lexon {
 namespace {
 
@@ -36,20 +38,16 @@ void ReplyReader::Append(std::string_view bytes) {
 
 // Only the start of each line matters, so no more than four bytes of it are kept.
 void ReplyReader::WatchForGreeting(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (c != '\n') {
-            if (lineStart_.size() < 4)
-                lineStart_ += c;
-            continue;
-        }
+    for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;
+         bytes.remove_prefix(end + 1)) {
+        lineStart_.append(bytes.substr(0, std::min(end, 4 - lineStart_.size())));
         const std::string_view start = LineContent(lineStart_);
-        if (IsStatusLine(start) && start.starts_with("220")) {
-            greeted_ = true;
-            lineStart_.clear();
-            return;
-        }
+        greeted_ = IsStatusLine(start) && start.starts_with("220");
         lineStart_.clear();
+        if (greeted_)
+            return;
     }
+    lineStart_.append(bytes.substr(0, 4 - lineStart_.size()));
 }
 
 void ReplyReader::Await(Awaited what) {

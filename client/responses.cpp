@@ -2,6 +2,8 @@
 // the definitions after DEFINE. The reply reader gives them line by line, so what is
 // shown never depends on how the network cut the reply; the "#" progress marks alone
 // follow the chunks, one for each chunk that carries the reply forward.
+#include <utility>
+
 #include "client/dict_client.h"
 #include "client/transcript.h"
 
@@ -147,7 +149,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {
-    const std::vector<std::string> lines = StrToArray(text);
+    std::vector<std::string> lines = StrToArray(text);
     ServersRec* server = ConnectionServer();
     // The list is shown when it is the selected server's; with no server there is
     // nowhere to store it.
@@ -155,7 +157,7 @@ void DictClient::PopulateComboBox(const std::string& text) {
         ShowDatabases(window_, lines);
     if (server == nullptr)
         return;
-    server->Bases = lines;
+    server->Bases = std::move(lines);
     settings_.Info2File(CurrentInfo);
 }
 

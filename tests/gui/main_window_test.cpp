@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "support/hanging_listener.h"
 #include "support/peers.h"
 #include "support/settings_fixture.h"
 #include "ui/main_window.h"
@@ -200,6 +201,23 @@ TEST_F(MainWindowTest, PickingAnotherServerWhileConnectedDisconnects) {
     const std::string before = form->TranscriptText();
     emit form->SRVs->activated(1);
     EXPECT_EQ(form->TranscriptText(), before);
+}
+
+// An attempt still under way would otherwise connect, later, to the server that is no
+// longer selected.
+TEST_F(MainWindowTest, PickingAnotherServerAbandonsAnAttemptUnderWay) {
+    HangingListener listener;
+    WholeInfo info = files.File2Info();
+    info.Servers[0] = {"Hanging", "127.0.0.1", listener.Port(), false, {}};
+    files.Info2File(info);
+    ShowAndActivate();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(form->Socket().Connecting());
+    form->SRVs->setCurrentIndex(1);
+    emit form->SRVs->activated(1);
+    EXPECT_FALSE(form->Socket().Connecting());
+    EXPECT_TRUE(
+        form->TranscriptText().ends_with("< Connecting to Hanging ...\r\n< Exiting...\r\n"));
 }
 
 TEST_F(MainWindowTest, InputLineKeysLookUpAndBrowse) {
