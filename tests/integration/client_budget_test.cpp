@@ -129,5 +129,21 @@ TEST_F(BudgetTest, PlainTextWithoutEndIsNotHeld) {
     EXPECT_LT(client.HeldCapacity(), kSmall);
 }
 
+// While a read handler holds the event loop (in a modal box), Qt reads on; what it
+// keeps for the next read is bounded all the same.
+TEST(QtSocketTest, WhatWaitsForTheNextReadIsBounded) {
+    EndlessServer server(false, "", "plain text without end\r\n");
+    QtSocket socket;
+    socket.SetHost("127.0.0.1");
+    socket.SetPort(server.Port());
+    socket.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&socket] { return socket.Active(); }));
+    socket.SendText("go\r\n");
+    QTest::qWait(300);  // nobody reads meanwhile
+    const std::string waiting = socket.ReceiveText();
+    EXPECT_GT(waiting.size(), 0u);
+    EXPECT_LE(waiting.size(), std::size_t{1} << 20);
+}
+
 }  // namespace
 }  // namespace lexon::test
