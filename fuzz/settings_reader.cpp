@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "settings/files.h"
 #include "support/scratch_settings.h"
 

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "settings/errors.h"
-#include "settings/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "base/integers.h"
 #include "settings/local_text.h"
 
 namespace lexon {

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <vector>
 
-#include "settings/errors.h"
-#include "settings/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lexon {
 namespace {

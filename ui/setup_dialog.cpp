@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/local_text.h"
+#include "base/integers.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
 

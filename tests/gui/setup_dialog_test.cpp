@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 #include "ui/change_handlers.h"
 #include "ui/message_box.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 
 namespace lexon::test {

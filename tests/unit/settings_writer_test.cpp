@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 
 namespace lexon::test {
