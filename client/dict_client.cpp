@@ -22,11 +22,11 @@ bool DictClient::SelectedServerUTF8() {
 
 void DictClient::SetProxyInfo() {
     const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE") {
+    if (proxy.ProxyType == kProxyNone) {
         const ServersRec* server = CurrentInfo.ServerNames.empty() ? nullptr : SelectedServer();
         socket_.SetHost(server != nullptr ? server->Address : "");
         socket_.SetPort(server != nullptr ? server->Port : 0);
-    } else if (proxy.ProxyType == "HTTP" || proxy.ProxyType == "SOCKS5") {
+    } else if (proxy.ProxyType == kProxyHttp || proxy.ProxyType == kProxySocks5) {
         socket_.SetHost(proxy.ProxyAddress);
         socket_.SetPort(StrToDecimalPort(proxy.ProxyPort));
     } else {

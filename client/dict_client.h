@@ -51,7 +51,6 @@ class DictClient {
     Awaited CommandState() const { return reader_.awaited(); }
     ProxyHandshake::State ProxyState() const { return proxy_.state(); }
     const std::string& LastWord() const { return lastWord_; }
-    const std::string& ResponseBuffer() const { return responseBuffer_; }
     // Slots 1 to 10; slot 0 is unused.
     const std::array<std::string, 11>& History() const { return history_; }
     int HistoryIndex() const { return historyIndex_; }
@@ -59,6 +58,7 @@ class DictClient {
   private:
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
+    bool BeforeBody(const ReplyEvent& event);
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
     void Mark();

@@ -87,13 +87,13 @@ ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersR
     received_.clear();
     headScanned_ = 0;
     Step step;
-    if (proxy.ProxyType == "NONE") {
+    if (proxy.ProxyType == kProxyNone) {
         state_ = State::Idle;
         return step;
     }
-    const bool socks = proxy.ProxyType == "SOCKS5";
-    const bool login = proxy.ProxyAuth == "YES";
-    if ((!socks && proxy.ProxyType != "HTTP") || (!login && proxy.ProxyAuth != "NO"))
+    const bool socks = proxy.ProxyType == kProxySocks5;
+    const bool login = proxy.ProxyAuth == kAuthYes;
+    if ((!socks && proxy.ProxyType != kProxyHttp) || (!login && proxy.ProxyAuth != kAuthNo))
         return step;
 
     state_ = State::Idle;

@@ -40,27 +40,37 @@ void DictClient::Mark() {
     markedThisChunk_ = true;
 }
 
-void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+// What both replies do before their body: the header shows the count, text before it
+// is the server's own, and a status line in its place ends the request. False for an
+// event of the body.
+bool DictClient::BeforeBody(const ReplyEvent& event) {
+    const bool list = reader_.awaited() == Awaited::DatabaseList;
     switch (event.kind) {
         case Kind::CountHeader:
-            responseBuffer_.clear();
-            AppendText(window_, std::string(event.count) + " databases present: ");
-            return;
+            responseBuffer_ = list ? "" : "\r\n";
+            AppendText(window_, std::string(event.count) +
+                                    (list ? " databases present: " : " entries found: "));
+            return true;
         case Kind::OtherText:
             PlainPath(event.line);
-            return;
+            return true;
         case Kind::ErrorStatus:
-            if (!reader_.HeaderRead()) {
-                AddLine(window_, event.content.starts_with("552")
-                                     ? UTFDecoding(std::string(event.line))
-                                     : std::string(event.line));
-                reader_.EndReply();
-                return;
-            }
-            break;
+            if (reader_.HeaderRead())
+                return false;
+            // A 552 in place of the list is decoded once more, whatever the server.
+            AddLine(window_, list && event.content.starts_with("552")
+                                 ? UTFDecoding(std::string(event.line))
+                                 : std::string(event.line));
+            reader_.EndReply();
+            return true;
         default:
-            break;
+            return false;
     }
+}
+
+void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+    if (BeforeBody(event))
+        return;
     Mark();
     switch (event.kind) {
         case Kind::DatabaseLine:
@@ -81,24 +91,8 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
 }
 
 void DictClient::DefinitionsEvent(const ReplyEvent& event) {
-    switch (event.kind) {
-        case Kind::CountHeader:
-            responseBuffer_ = "\r\n";
-            AppendText(window_, std::string(event.count) + " entries found: ");
-            return;
-        case Kind::OtherText:
-            PlainPath(event.line);
-            return;
-        case Kind::ErrorStatus:
-            if (!reader_.HeaderRead()) {
-                AddLine(window_, std::string(event.line));
-                reader_.EndReply();
-                return;
-            }
-            break;
-        default:
-            break;
-    }
+    if (BeforeBody(event))
+        return;
     responseBuffer_ += event.line;
     if (event.kind == Kind::DefinitionHeader) {
         if (event.IsHeaderOf(lastWord_))

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <system_error>
@@ -127,9 +128,21 @@ SettingsFiles::SettingsFiles(std::filesystem::path base, Notifier& notifier,
                              PasswordProtector& protector)
     : base_(std::move(base)), notifier_(notifier), protector_(protector) {}
 
+bool LeavesServersFolder(const std::string& address) {
+    return address.find('/') != std::string::npos || address.find('\0') != std::string::npos;
+}
+
+bool IsPlainServerFileName(const std::string& address) {
+    if (LeavesServersFolder(address) || address == "." || address == "..")
+        return false;
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
 std::filesystem::path SettingsFiles::ServerFile(const std::string& name) const {
-    // A name with a delimiter or a NUL would reach a file outside the servers folder.
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+    if (LeavesServersFolder(name))
         throw RuntimeError("The server address \"" + name +
                            "\" cannot name a file in the servers folder");
     return ServersFolder() / (name + ".ini");

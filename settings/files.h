@@ -31,6 +31,13 @@ bool CheckKey(const std::string& line, const std::string& key, Notifier& notifie
 bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
               const std::set<std::string>& keep = {});
 
+// A server's address names its file in the servers folder, so it must stay a plain
+// name there. Reading and saving refuse only a name that would reach outside the
+// folder (a path delimiter, a NUL byte). A new entry must be a name that any system
+// takes as a plain file name: also no "." or "..", no backslash and no control byte.
+bool LeavesServersFolder(const std::string& address);
+bool IsPlainServerFileName(const std::string& address);
+
 class SettingsFiles {
   public:
     SettingsFiles(std::filesystem::path base, Notifier& notifier, PasswordProtector& protector);

@@ -32,11 +32,19 @@ class FixedText {
     std::string text_;
 };
 
+// The proxy types and the login settings as the settings files spell them. Any other
+// text that a file held is kept as it stands and names no kind.
+inline constexpr std::string_view kProxyNone = "NONE";
+inline constexpr std::string_view kProxySocks5 = "SOCKS5";
+inline constexpr std::string_view kProxyHttp = "HTTP";
+inline constexpr std::string_view kAuthYes = "YES";
+inline constexpr std::string_view kAuthNo = "NO";
+
 struct ProxyRec {
-    FixedText<10> ProxyType;  // "NONE", "SOCKS5", "HTTP", or whatever a file held
+    FixedText<10> ProxyType;  // kProxyNone, kProxySocks5, kProxyHttp, or what a file held
     FixedText<20> ProxyAddress;
     FixedText<10> ProxyPort;  // converted only when the socket is pointed at the proxy
-    FixedText<10> ProxyAuth;  // "YES" or "NO"
+    FixedText<10> ProxyAuth;  // kAuthYes or kAuthNo
     std::string ProxyLogin;
     std::string ProxyPassword;  // in the clear in memory; protected on disk
 

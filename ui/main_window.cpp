@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QValidator>
 #include <algorithm>
 
 #include "encoding/utf_table.h"
@@ -20,15 +19,6 @@ namespace {
 
 // The window's client area at 96 dpi, which the control positions below assume.
 constexpr QSize kDesignSize(539, 348);
-
-// Accepts only text that the local code page can hold.
-class LocalTextValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FromQt(input) ? Acceptable : Invalid;
-    }
-};
 
 // Transcript text as the widget shows it: CR LF (or LF alone) breaks the line, a
 // lone CR shows nothing, and a NUL byte shows as a visible symbol.

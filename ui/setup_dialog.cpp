@@ -14,17 +14,6 @@ namespace {
 
 constexpr const char* kDefaultPort = "2628";
 
-// A server's address names its file in the servers folder: it must stay a plain
-// name there.
-bool CanNameFile(const std::string& address) {
-    if (address == "." || address == "..")
-        return false;
-    return std::none_of(address.begin(), address.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
-    });
-}
-
 void ShowErrorBox(QWidget* parent, const std::string& text) {
     MessageBoxes::Show(parent, text, MsgKind::Error, MsgButtons::Ok);
 }
@@ -245,7 +234,7 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
     std::string fault;
     if (address.empty()) {
         fault = "Server \"" + caption + "\" has no address";
-    } else if (!CanNameFile(address)) {
+    } else if (!IsPlainServerFileName(address)) {
         fault = "The address \"" + address + "\" of server \"" + caption + "\" cannot name a file";
     } else {
         for (std::size_t j = 0; j < earlier; ++j) {

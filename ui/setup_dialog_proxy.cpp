@@ -9,19 +9,19 @@ namespace lexon {
 // what lasts is the visibility of the controls.
 void TForm2::ProxyInfo2Form() {
     const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE")
+    if (proxy.ProxyType == kProxyNone)
         changes_.SetChecked(ProxyCheckbox, false);
-    if (proxy.ProxyType == "SOCKS5") {
+    if (proxy.ProxyType == kProxySocks5) {
         changes_.Check(Sock);
         changes_.SetChecked(ProxyCheckbox, true);
     }
-    if (proxy.ProxyType == "HTTP") {
+    if (proxy.ProxyType == kProxyHttp) {
         changes_.Check(http);
         changes_.SetChecked(ProxyCheckbox, true);
     }
     changes_.SetText(ProxyAdr, proxy.ProxyAddress);
     changes_.SetText(ProxyPort, proxy.ProxyPort);
-    changes_.SetChecked(Auth, proxy.ProxyAuth == "YES");
+    changes_.SetChecked(Auth, proxy.ProxyAuth == kAuthYes);
     changes_.SetText(Log, proxy.ProxyLogin);
     changes_.SetText(Psw, proxy.ProxyPassword);
 }
@@ -33,7 +33,7 @@ void TForm2::ProxyCheckboxClick() {
     for (QWidget* control : proxyControls)
         control->setVisible(on);
     ShowLoginFields();
-    CurrentInfo.Proxy.ProxyType = !on ? "NONE" : Sock->isChecked() ? "SOCKS5" : "HTTP";
+    CurrentInfo.Proxy.ProxyType = !on ? kProxyNone : Sock->isChecked() ? kProxySocks5 : kProxyHttp;
 }
 
 void TForm2::ShowLoginFields() {
@@ -46,18 +46,18 @@ void TForm2::ShowLoginFields() {
 
 void TForm2::SockClick() {
     if (Sock->isChecked())
-        CurrentInfo.Proxy.ProxyType = "SOCKS5";
+        CurrentInfo.Proxy.ProxyType = kProxySocks5;
 }
 
 void TForm2::httpClick() {
     if (http->isChecked())
-        CurrentInfo.Proxy.ProxyType = "HTTP";
+        CurrentInfo.Proxy.ProxyType = kProxyHttp;
 }
 
 void TForm2::AuthClick() {
-    CurrentInfo.Proxy.ProxyAuth = Auth->isChecked() ? "YES" : "NO";
+    CurrentInfo.Proxy.ProxyAuth = Auth->isChecked() ? kAuthYes : kAuthNo;
     ShowLoginFields();
-    if (CurrentInfo.Proxy.ProxyAuth == "NO") {
+    if (CurrentInfo.Proxy.ProxyAuth == kAuthNo) {
         CurrentInfo.Proxy.ProxyLogin.clear();
         CurrentInfo.Proxy.ProxyPassword.clear();
     }

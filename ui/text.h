@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QValidator>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,15 @@ inline QString ToQt(const std::string& local) {
 inline std::optional<std::string> FromQt(const QString& text) {
     return Unicode2Local(text.toStdString());
 }
+
+// Refuses a typed or pasted character that the local code page cannot hold, so a box
+// never shows what the program could not send or store.
+class LocalTextValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return FromQt(input) ? Acceptable : Invalid;
+    }
+};
 
 }  // namespace lexon

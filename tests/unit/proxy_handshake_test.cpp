@@ -2,22 +2,15 @@
 // the requests that follow the proxy's replies.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "client/proxy_handshake.h"
+#include "support/bytes.h"
 
 namespace lexon::test {
 namespace {
 
 using State = ProxyHandshake::State;
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
 
 const std::string kGreeting = Bytes({5, 1, 0});
 const std::string kLoginGreeting = Bytes({5, 1, 2});
