@@ -102,6 +102,11 @@ void DictClient::ProxyOpening() {
         return;
 
     ProxyState = kProxyIdle;
+    // A stored password that could not be read is not sent in place of the real one.
+    if (login && !proxy.UnreadablePassword.empty()) {
+        AddLine(window_, "!The stored proxy password cannot be read; enter it again in Setup");
+        return;
+    }
     const ServersRec* server = TunnelTarget(socks);
     if (server == nullptr)
         return;

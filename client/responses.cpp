@@ -125,16 +125,36 @@ void DictClient::GetDefinition(const std::string& chunk) {
 void DictClient::PopulateComboBox(const std::string& text) {
     window_.ClearDatabases();
     window_.AddDatabase("All dics");
-    const std::vector<std::string> lines = StrToArray(text);
+    std::vector<std::string> lines = StrToArray(text);
     ServersRec* server = SelectedServer();
-    for (const std::string& line : lines)
+    for (std::string& line : lines) {
+        line = StorableLine(std::move(line));
         window_.AddDatabase(line);
+    }
     window_.SetDatabaseIndex(0);
     // With no server selected there is nowhere to store the list.
     if (server == nullptr)
         return;
     server->Bases = lines;
+    SaveSettings();
+}
+
+bool DictClient::SaveSettings() {
+    if (settings_.LastReadImperfect()) {
+        if (notSavedToldForRead_ != settings_.ReadCount()) {
+            notSavedToldForRead_ = settings_.ReadCount();
+            AddLine(window_, "! Settings not saved: the settings files were damaged when read");
+        }
+        return false;
+    }
     settings_.Info2File(CurrentInfo);
+    return true;
+}
+
+// CR and LF would split the line in the server's file, and 1A would end the file there.
+std::string StorableLine(std::string line) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; });
+    return line;
 }
 
 std::vector<std::string> StrToArray(const std::string& text) {
