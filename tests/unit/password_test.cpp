@@ -64,9 +64,8 @@ TEST_F(PasswordTest, KeyFileIsPrivateAndMadeOnlyWhenNeeded) {
     nested.Protect("x");
     ASSERT_EQ(::stat((keyHome.path() / "share" / "lexon").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_EQ(std::filesystem::directory_iterator(keyHome.path() / "share" / "lexon")->path(),
-              nested.KeyFile())
-        << "nothing but the key is left there";
+    const std::filesystem::directory_iterator folder(keyHome.path() / "share" / "lexon");
+    EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << "nothing but the key is left there";
 }
 
 TEST_F(PasswordTest, ClearPasswordOfAnOldFileIsReadAndProtectedOnTheNextSave) {
