@@ -1,5 +1,6 @@
-// The stored proxy password: never in the clear on disk, read back whole, and an old
-// file's clear password still read and protected by the next save.
+// The stored proxy password: never in the clear on disk, read back whole, an old
+// file's clear password still read and protected by the next save, and a value this
+// account cannot open kept as it is and never sent.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Writing the settings: the exact bytes, the round trip through the reader, the
-// clearing of the servers folder, and a save that fails or is killed part way.
+// records it refuses, the clearing of the servers folder, a save that fails or is
+// killed part way, planted links, and two instances saving at once.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
