@@ -17,6 +17,7 @@ void ThrowInOutError(int err, const std::filesystem::path& path) {
         }
         case ENOTDIR:
         case ENAMETOOLONG:
+        case ELOOP:  // a link where no link may stand
         case EINVAL:
         case EILSEQ:
             throw InOutError("Invalid filename");

@@ -44,6 +44,11 @@ class DictClient {
     // The window's activation: nothing awaited, the history empty.
     void ResetForActivation();
 
+    // Stores CurrentInfo, as the program does by itself (a fetched database list, the
+    // window closing), unless the last read found the files damaged: then it writes
+    // nothing, says so once per read, and answers false.
+    bool SaveSettings();
+
     // The entry of CurrentInfo.Servers that the server list selects, or none.
     ServersRec* SelectedServer();
 
@@ -74,6 +79,7 @@ class DictClient {
     UTFStreamDecoder decoder_;
     ReplyReader reader_;
     bool markedThisChunk_ = false;
+    unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
 
     std::string lastWord_;
     std::string responseBuffer_;
@@ -87,5 +93,8 @@ void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines);
 // Splits a text at CR LF pairs; a CR or LF outside a pair is dropped, and a last line
 // that no CR LF ends is dropped too.
 std::vector<std::string> StrToArray(const std::string& text);
+
+// A database line as the settings files can hold it: without CR, LF and 1A.
+std::string StorableLine(std::string line);
 
 }  // namespace lexon

@@ -97,6 +97,11 @@ ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersR
         return step;
 
     state_ = State::Idle;
+    // A stored password that could not be read is not sent in place of the real one.
+    if (login && !proxy.UnreadablePassword.empty()) {
+        step.message = "!The stored proxy password cannot be read; enter it again in Setup";
+        return step;
+    }
     if (server == nullptr) {
         step.message = "! No server selected";
         return step;

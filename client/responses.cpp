@@ -109,14 +109,34 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {
-    const std::vector<std::string> lines = StrToArray(text);
+    std::vector<std::string> lines = StrToArray(text);
+    for (std::string& line : lines)
+        line = StorableLine(std::move(line));
     ServersRec* server = SelectedServer();
     ShowDatabases(window_, lines);
     // With no server selected there is nowhere to store the list.
     if (server == nullptr)
         return;
     server->Bases = lines;
+    SaveSettings();
+}
+
+bool DictClient::SaveSettings() {
+    if (settings_.LastReadImperfect()) {
+        if (notSavedToldForRead_ != settings_.ReadCount()) {
+            notSavedToldForRead_ = settings_.ReadCount();
+            AddLine(window_, "! Settings not saved: the settings files were damaged when read");
+        }
+        return false;
+    }
     settings_.Info2File(CurrentInfo);
+    return true;
+}
+
+// CR and LF would split the line in the server's file, and 1A would end the file there.
+std::string StorableLine(std::string line) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; });
+    return line;
 }
 
 void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines) {

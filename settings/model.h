@@ -47,6 +47,10 @@ struct ProxyRec {
     FixedText<10> ProxyAuth;  // kAuthYes or kAuthNo
     std::string ProxyLogin;
     std::string ProxyPassword;  // in the clear in memory; protected on disk
+    // A stored password that this account's key does not open, kept exactly as stored
+    // so that a save gives it back unchanged; empty when the password was read. While
+    // it is set, ProxyPassword is empty and no password goes to the proxy.
+    std::string UnreadablePassword{};
 
     bool operator==(const ProxyRec&) const = default;
 };

@@ -260,15 +260,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Closes the connection and saves the settings. A configuration that could not be
-// read is not written back: that would replace the stored servers by an empty list.
-// When saving fails the user chooses whether to close all the same.
+// read whole is not written back: that would replace the stored servers by what the
+// damaged files yielded, an empty list at worst. When saving fails the user chooses
+// whether to close all the same.
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
-    if (!readOnce_ || settings_.LastReadFailed())
+    if (!readOnce_)
         return true;
     try {
-        settings_.Info2File(CurrentInfo);
+        client_.SaveSettings();
     } catch (const std::exception& e) {
         MessageBoxes::ShowError(this, e.what());
         return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",

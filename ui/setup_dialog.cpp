@@ -96,6 +96,7 @@ void TForm2::FormActivate() {
     CurrentInfo = settings_.File2Info();
     SavedInfo = CurrentInfo;
     filled_ = true;
+    damaged_ = settings_.LastReadImperfect();
     Info2Form();
 }
 
@@ -252,7 +253,8 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
 }
 
 // Each entry's address names its file, so the list is written only when every
-// address can.
+// address can. Files that were damaged when read hold more than the dialog shows:
+// the user decides whether to replace them.
 void TForm2::OKClick() {
     if (!filled_) {
         ShowErrorBox(this, "The settings could not be read, so they cannot be changed");
@@ -263,6 +265,12 @@ void TForm2::OKClick() {
         if (RefusedAddress(entry.Caption, entry.Address, i))
             return;
     }
+    if (damaged_ &&
+        MessageBoxes::Show(this,
+                           "The settings files were damaged when read. OK replaces them with "
+                           "what this dialog shows. Replace them?",
+                           MsgKind::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
     settings_.Info2File(CurrentInfo);
     close();
 }

@@ -26,6 +26,10 @@ void TForm2::ProxyInfo2Form() {
     changes_.SetText(Psw, proxy.ProxyPassword);
 }
 
+ProxyRec* TForm2::EditedProxy() {
+    return filled_ ? &CurrentInfo.Proxy : nullptr;
+}
+
 // Turning the proxy off keeps its address, port and login; only the type changes.
 void TForm2::ProxyCheckboxClick() {
     const bool on = ProxyCheckbox->isChecked();
@@ -33,7 +37,8 @@ void TForm2::ProxyCheckboxClick() {
     for (QWidget* control : proxyControls)
         control->setVisible(on);
     ShowLoginFields();
-    CurrentInfo.Proxy.ProxyType = !on ? kProxyNone : Sock->isChecked() ? kProxySocks5 : kProxyHttp;
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyType = !on ? kProxyNone : Sock->isChecked() ? kProxySocks5 : kProxyHttp;
 }
 
 void TForm2::ShowLoginFields() {
@@ -45,38 +50,51 @@ void TForm2::ShowLoginFields() {
 }
 
 void TForm2::SockClick() {
-    if (Sock->isChecked())
-        CurrentInfo.Proxy.ProxyType = kProxySocks5;
+    ProxyRec* proxy = EditedProxy();
+    if (proxy != nullptr && Sock->isChecked())
+        proxy->ProxyType = kProxySocks5;
 }
 
 void TForm2::httpClick() {
-    if (http->isChecked())
-        CurrentInfo.Proxy.ProxyType = kProxyHttp;
+    ProxyRec* proxy = EditedProxy();
+    if (proxy != nullptr && http->isChecked())
+        proxy->ProxyType = kProxyHttp;
 }
 
 void TForm2::AuthClick() {
-    CurrentInfo.Proxy.ProxyAuth = Auth->isChecked() ? kAuthYes : kAuthNo;
     ShowLoginFields();
-    if (CurrentInfo.Proxy.ProxyAuth == kAuthNo) {
-        CurrentInfo.Proxy.ProxyLogin.clear();
-        CurrentInfo.Proxy.ProxyPassword.clear();
+    ProxyRec* proxy = EditedProxy();
+    if (proxy == nullptr)
+        return;
+    proxy->ProxyAuth = Auth->isChecked() ? kAuthYes : kAuthNo;
+    if (proxy->ProxyAuth == kAuthNo) {
+        proxy->ProxyLogin.clear();
+        proxy->ProxyPassword.clear();
+        proxy->UnreadablePassword.clear();
     }
 }
 
 void TForm2::ProxyAdrChange() {
-    CurrentInfo.Proxy.ProxyAddress = LocalText(ProxyAdr);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyAddress = LocalText(ProxyAdr);
 }
 
 void TForm2::ProxyPortChange() {
-    CurrentInfo.Proxy.ProxyPort = LocalText(ProxyPort);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyPort = LocalText(ProxyPort);
 }
 
 void TForm2::LogChange() {
-    CurrentInfo.Proxy.ProxyLogin = LocalText(Log);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyLogin = LocalText(Log);
 }
 
+// A password typed in replaces one that could not be read.
 void TForm2::PswChange() {
-    CurrentInfo.Proxy.ProxyPassword = LocalText(Psw);
+    if (ProxyRec* proxy = EditedProxy()) {
+        proxy->ProxyPassword = LocalText(Psw);
+        proxy->UnreadablePassword.clear();
+    }
 }
 
 }  // namespace lexon

@@ -21,11 +21,20 @@ inline std::optional<std::string> FromQt(const QString& text) {
 }
 
 // Refuses a typed or pasted character that the local code page cannot hold, so a box
-// never shows what the program could not send or store.
+// never shows what the program could not send or store. Line breaks (and the byte 1A,
+// which ends a settings file) are dropped: a box holds one line.
 class LocalTextValidator : public QValidator {
   public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& pos) const override {
+        for (qsizetype i = input.size(); i-- > 0;) {
+            const char16_t c = input[i].unicode();
+            if (c == u'\r' || c == u'\n' || c == 0x1A) {
+                input.remove(i, 1);
+                if (i < pos)
+                    --pos;
+            }
+        }
         return FromQt(input) ? Acceptable : Invalid;
     }
 };
