@@ -2,22 +2,10 @@
 
 #include <utility>
 
+#include "base/integers.h"
 #include "client/transcript.h"
-#include "settings/errors.h"
-#include "settings/local_text.h"
 
 namespace lexon {
-namespace {
-
-// The proxy port as a number: decimal, 0 to 65535.
-std::uint16_t ProxyPortNumber(const std::string& text) {
-    const std::int32_t value = StrToInt(text);
-    if (text.find_first_of("$xX") != std::string::npos || value < 0 || value > 65535)
-        throw ConvertError("'" + text + "' is not a valid integer value");
-    return static_cast<std::uint16_t>(value);
-}
-
-}  // namespace
 
 DictClient::DictClient(WindowPort& window, SocketPort& socket, SettingsFiles& settings)
     : window_(window), socket_(socket), settings_(settings) {}
@@ -52,13 +40,13 @@ std::size_t DictClient::HeldCapacity() const {
 
 void DictClient::SetProxyInfo() {
     const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE") {
+    if (proxy.ProxyType == kProxyNone) {
         const ServersRec* server = CurrentInfo.ServerNames.empty() ? nullptr : SelectedServer();
         socket_.SetHost(server != nullptr ? server->Address : "");
         socket_.SetPort(server != nullptr ? server->Port : 0);
-    } else if (proxy.ProxyType == "HTTP" || proxy.ProxyType == "SOCKS5") {
+    } else if (proxy.ProxyType == kProxyHttp || proxy.ProxyType == kProxySocks5) {
         socket_.SetHost(proxy.ProxyAddress);
-        socket_.SetPort(ProxyPortNumber(proxy.ProxyPort));
+        socket_.SetPort(StrToDecimalPort(proxy.ProxyPort));
     } else {
         socket_.SetHost("");
         socket_.SetPort(0);

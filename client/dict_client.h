@@ -46,6 +46,11 @@ class DictClient {
     // The window's activation: nothing awaited, the history empty.
     void ResetForActivation();
 
+    // Stores CurrentInfo, as the program does by itself (a fetched database list, the
+    // window closing), unless the last read found the files damaged: then it writes
+    // nothing, says so once per read, and answers false.
+    bool SaveSettings();
+
     // The entry of CurrentInfo.Servers that the server list selects, or none.
     ServersRec* SelectedServer();
 
@@ -58,7 +63,6 @@ class DictClient {
     Awaited CommandState() const { return reader_.awaited(); }
     ProxyHandshake::State ProxyState() const { return proxy_.state(); }
     const std::string& LastWord() const { return lastWord_; }
-    const std::string& ResponseBuffer() const { return responseBuffer_; }
     // Slots 1 to 10; slot 0 is unused.
     const std::array<std::string, 11>& History() const { return history_; }
     int HistoryIndex() const { return historyIndex_; }
@@ -73,6 +77,7 @@ class DictClient {
     bool OverBudget() const;
     void EndOverBudget();
     void ReleaseReply();
+    bool BeforeBody(const ReplyEvent& event);
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
     void Mark();
@@ -94,6 +99,7 @@ class DictClient {
     UTFStreamDecoder decoder_;
     ReplyReader reader_;
     bool markedThisChunk_ = false;
+    unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
 
     std::string lastWord_;
     std::string responseBuffer_;
@@ -110,5 +116,8 @@ std::string WithoutOuterBlanks(const std::string& typed);
 // Splits a text at CR LF pairs; a CR or LF outside a pair is dropped, and a last line
 // that no CR LF ends is dropped too.
 std::vector<std::string> StrToArray(const std::string& text);
+
+// A database line as the settings files can hold it: without CR, LF and 1A.
+std::string StorableLine(std::string line);
 
 }  // namespace lexon

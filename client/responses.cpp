@@ -69,28 +69,38 @@ void DictClient::Mark() {
     markedThisChunk_ = true;
 }
 
-void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+// What both replies do before their body: the header shows the count, text before it
+// is the server's own, and a status line in its place ends the request. False for an
+// event of the body.
+bool DictClient::BeforeBody(const ReplyEvent& event) {
+    const bool list = reader_.awaited() == Awaited::DatabaseList;
     switch (event.kind) {
         case Kind::CountHeader:
-            responseBuffer_.clear();
-            AppendText(window_, std::string(event.count) + " databases present: ");
-            return;
+            responseBuffer_ = list ? "" : "\r\n";
+            AppendText(window_, std::string(event.count) +
+                                    (list ? " databases present: " : " entries found: "));
+            return true;
         case Kind::OtherText:
             PlainPath(event.line);
-            return;
+            return true;
         case Kind::ErrorStatus:
-            if (!reader_.HeaderRead()) {
-                AddLine(window_, event.content.starts_with("552")
-                                     ? UTFDecoding(std::string(event.line))
-                                     : std::string(event.line));
-                reader_.EndReply();
-                ReleaseReply();
-                return;
-            }
-            break;
+            if (reader_.HeaderRead())
+                return false;
+            // A 552 in place of the list is decoded once more, whatever the server.
+            AddLine(window_, list && event.content.starts_with("552")
+                                 ? UTFDecoding(std::string(event.line))
+                                 : std::string(event.line));
+            reader_.EndReply();
+            ReleaseReply();
+            return true;
         default:
-            break;
+            return false;
     }
+}
+
+void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+    if (BeforeBody(event))
+        return;
     Mark();
     switch (event.kind) {
         case Kind::DatabaseLine:
@@ -113,25 +123,8 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
 }
 
 void DictClient::DefinitionsEvent(const ReplyEvent& event) {
-    switch (event.kind) {
-        case Kind::CountHeader:
-            responseBuffer_ = "\r\n";
-            AppendText(window_, std::string(event.count) + " entries found: ");
-            return;
-        case Kind::OtherText:
-            PlainPath(event.line);
-            return;
-        case Kind::ErrorStatus:
-            if (!reader_.HeaderRead()) {
-                AddLine(window_, std::string(event.line));
-                reader_.EndReply();
-                ReleaseReply();
-                return;
-            }
-            break;
-        default:
-            break;
-    }
+    if (BeforeBody(event))
+        return;
     responseBuffer_ += event.line;
     if (event.kind == Kind::DefinitionHeader) {
         if (event.IsHeaderOf(WithoutOuterBlanks(lastWord_)))
@@ -150,6 +143,8 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
 
 void DictClient::PopulateComboBox(const std::string& text) {
     std::vector<std::string> lines = StrToArray(text);
+    for (std::string& line : lines)
+        line = StorableLine(std::move(line));
     ServersRec* server = ConnectionServer();
     // The list is shown when it is the selected server's; with no server there is
     // nowhere to store it.
@@ -158,7 +153,25 @@ void DictClient::PopulateComboBox(const std::string& text) {
     if (server == nullptr)
         return;
     server->Bases = std::move(lines);
+    SaveSettings();
+}
+
+bool DictClient::SaveSettings() {
+    if (settings_.LastReadImperfect()) {
+        if (notSavedToldForRead_ != settings_.ReadCount()) {
+            notSavedToldForRead_ = settings_.ReadCount();
+            AddLine(window_, "! Settings not saved: the settings files were damaged when read");
+        }
+        return false;
+    }
     settings_.Info2File(CurrentInfo);
+    return true;
+}
+
+// CR and LF would split the line in the server's file, and 1A would end the file there.
+std::string StorableLine(std::string line) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; });
+    return line;
 }
 
 void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines) {

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QValidator>
 #include <algorithm>
 
 #include "encoding/utf_table.h"
@@ -20,15 +19,6 @@ namespace {
 
 // The window's client area at 96 dpi, which the control positions below assume.
 constexpr QSize kDesignSize(539, 348);
-
-// Accepts only text that the local code page can hold.
-class LocalTextValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FromQt(input) ? Acceptable : Invalid;
-    }
-};
 
 // Transcript text as the widget shows it: CR LF (or LF alone) breaks the line, a
 // lone CR shows nothing, and a NUL byte shows as a visible symbol.
@@ -270,15 +260,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Closes the connection and saves the settings. A configuration that could not be
-// read is not written back: that would replace the stored servers by an empty list.
-// When saving fails the user chooses whether to close all the same.
+// read whole is not written back: that would replace the stored servers by what the
+// damaged files yielded, an empty list at worst. When saving fails the user chooses
+// whether to close all the same.
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
-    if (!readOnce_ || settings_.LastReadFailed())
+    if (!readOnce_)
         return true;
     try {
-        settings_.Info2File(CurrentInfo);
+        client_.SaveSettings();
     } catch (const std::exception& e) {
         MessageBoxes::ShowError(this, e.what());
         return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",

@@ -12,7 +12,7 @@
 #include <QByteArray>
 #include <QMetaObject>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 
 namespace lexon {
 

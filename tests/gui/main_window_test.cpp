@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "support/hanging_listener.h"
@@ -276,6 +277,38 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsUnlessTheyCouldNotBeRead) {
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(std::filesystem::exists(base / "lexon.ini"));
     EXPECT_TRUE(std::filesystem::exists(base.path() / "servers" / "127.0.0.1.ini"));
+}
+
+// A read that warned of damage yields less than the files hold: closing must not
+// write that back over them.
+TEST_F(MainWindowTest, ClosingAfterADamagedReadWritesNothing) {
+    const std::string main = ReadBytes(base / "lexon.ini");
+    const auto other = base.path() / "servers" / "other.test.ini";
+    const std::string otherFile = ReadBytes(other);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"no [proxyport] key", [&] { WriteMain(replaced(main, "[proxyport]", "[proxy port]")); }},
+        {"no [servers] key", [&] { WriteMain(replaced(main, "[servers]", "[serv")); }},
+        {"an empty address", [&] { WriteBytes(other, replaced(otherFile, "other.test", "")); }},
+        {"two servers, one address",
+         [&] { WriteBytes(other, replaced(otherFile, "other.test", "127.0.0.1")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteMain(main);
+        WriteBytes(other, otherFile);
+        c.damage();
+        const auto before = Snapshot();
+        form = std::make_unique<TForm1>(files, base.path());
+        ShowAndActivate();
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(Snapshot(), before);
+    }
 }
 
 TEST_F(MainWindowTest, FailedWriteOnCloseAsksWhetherToCloseAnyway) {

@@ -2,7 +2,7 @@
 // plain display of server text.
 #include <gtest/gtest.h>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {

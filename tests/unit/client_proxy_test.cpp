@@ -2,21 +2,14 @@
 // way the proxy's replies are read, however the network cuts them.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "support/bytes.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
 
 const std::string kGreeting = Bytes({5, 1, 0});
 const std::string kLoginGreeting = Bytes({5, 1, 2});

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {
