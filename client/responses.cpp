@@ -134,8 +134,10 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     if (event.kind == Kind::TextLine)
         return;
     // The completion line, or an error that ends the reply early: the body is shown
-    // exactly as received, status and dot lines included.
-    AppendText(window_, "\r\n" + responseBuffer_);
+    // exactly as received, status and dot lines included. It goes in as it is, not
+    // copied behind the line end.
+    AppendText(window_, "\r\n");
+    AppendText(window_, responseBuffer_);
     AddLine(window_, kSeparator);
     reader_.EndReply();
     ReleaseReply();
