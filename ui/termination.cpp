@@ -31,11 +31,12 @@ void CloseOnTerminate(QWidget& window) {
         char byte;
         while (::read(signalPipe[0], &byte, 1) > 0) {
         }
-        if (QApplication::activeModalWidget() != nullptr) {
+        if (QApplication::activeModalWidget() == nullptr) {
+            window.close();
+        } else {
             std::signal(SIGTERM, SIG_DFL);
             std::raise(SIGTERM);
         }
-        window.close();
     });
     struct sigaction action {};
     action.sa_handler = OnTerminate;
