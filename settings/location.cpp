@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "settings/errors.h"
-#include "settings/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lexon {
 namespace {
@@ -39,8 +39,7 @@ bool IsFile(const std::filesystem::path& path) {
 // Copies under a temporary name and moves the copy in place, so that a file of that
 // name is always complete.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::filesystem::path pending = to;
-    pending += ".new";
+    const std::filesystem::path pending = PendingName(to);
     WriteFileDurably(pending, ReadWholeFile(from));
     ReplaceFile(pending, to);
 }
