@@ -84,19 +84,19 @@ bool HttpSuccess(std::string_view statusLine) {
 }  // namespace
 
 ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersRec* server) {
+    // Nothing of an earlier connection's handshake carries over: a state left from it
+    // would take the new server's greeting for a proxy reply.
     received_.clear();
     headScanned_ = 0;
+    state_ = State::Idle;
     Step step;
-    if (proxy.ProxyType == kProxyNone) {
-        state_ = State::Idle;
+    if (proxy.ProxyType == kProxyNone)
         return step;
-    }
     const bool socks = proxy.ProxyType == kProxySocks5;
     const bool login = proxy.ProxyAuth == kAuthYes;
     if ((!socks && proxy.ProxyType != kProxyHttp) || (!login && proxy.ProxyAuth != kAuthNo))
         return step;
 
-    state_ = State::Idle;
     // A stored password that could not be read is not sent in place of the real one.
     if (login && !proxy.UnreadablePassword.empty()) {
         step.message = "!The stored proxy password cannot be read; enter it again in Setup";

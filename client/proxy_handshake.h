@@ -36,8 +36,8 @@ class ProxyHandshake {
     };
 
     // A new connection to `proxy` is up, to reach `server` (none when no server is
-    // selected). A proxy type or login setting that names no known kind leaves the
-    // state as it was.
+    // selected). A proxy type or login setting that names no known kind sends nothing:
+    // the connection's bytes are then all the server's.
     Step Start(const ProxyRec& proxy, const ServersRec* server);
 
     // The proxy's next bytes.

@@ -29,7 +29,7 @@ TEST(ProxyHandshakeTest, OpeningSendsWhatTheSettingsAsk) {
         const char* auth;
         std::string login, password;
         std::string sent;
-        State state;  // Connect: kept from before the connection
+        State state;
         std::string message;
     } cases[] = {
         {"NONE", "YES", "user", "pw", "", State::Idle, ""},
@@ -44,8 +44,8 @@ TEST(ProxyHandshakeTest, OpeningSendsWhatTheSettingsAsk) {
          "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\nAuthorization: Basic Og==\r\n"
          "Proxy-authorization: Basic Og==\r\n\r\n",
          State::HttpAnswer, ""},
-        {"SOCKS5", "yes", "user", "pw", "", State::Connect, ""},
-        {"HTTP", "", "user", "pw", "", State::Connect, ""},
+        {"SOCKS5", "yes", "user", "pw", "", State::Idle, ""},
+        {"HTTP", "", "user", "pw", "", State::Idle, ""},
         {"SOCKS5", "YES", "user", std::string(255, 'p'), kLoginGreeting, State::LoginGreeting, ""},
         {"SOCKS5", "YES", longText, "pw", "", State::Idle,
          "!Proxy login or password longer than 255 bytes"},
