@@ -113,6 +113,7 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
     }
     EXPECT_EQ(form->windowTitle().toStdString(), "Lexon Client");
     EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     for (QPushButton* b : {form->Button1, form->Button2, form->Setup, form->DefDB, form->DefInfo}) {
         EXPECT_FALSE(b->isDefault() || b->autoDefault());
         EXPECT_EQ(b->font().bold(), b == form->Setup || b == form->DefDB || b == form->DefInfo);
