@@ -91,9 +91,17 @@ void DictClient::ClientSocket1Connect() {
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
 }
 
+// A reply cut off here will never complete, so its memory goes back; the reply state
+// stays until the next connection starts afresh. Not while the connection's bytes are
+// being read, though (a box that the read opened lets the disconnect through): the
+// reader's buffer is in use then.
 void DictClient::ClientSocket1Disconnect() {
     window_.SetConnected(false);
     held_.clear();
+    if (reading_)
+        return;
+    reader_.DropUnread();
+    ReleaseReply();
 }
 
 void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
@@ -106,6 +114,11 @@ void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
 }
 
 void DictClient::ClientSocket1Read() {
+    struct Reading {
+        bool& flag;
+        explicit Reading(bool& f) : flag(f) { flag = true; }
+        ~Reading() { flag = false; }
+    } reading(reading_);
     std::string chunk = socket_.ReceiveText();
     if (proxy_.Running()) {
         // The proxy's own replies end here; what follows them is the server's.

@@ -98,6 +98,7 @@ class DictClient {
     ProxyHandshake proxy_;
     UTFStreamDecoder decoder_;
     ReplyReader reader_;
+    bool reading_ = false;  // a read event is being handled
     bool markedThisChunk_ = false;
     unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
 

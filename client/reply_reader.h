@@ -48,6 +48,9 @@ class ReplyReader {
     // A new connection: nothing awaited, nothing held, its greeting not yet seen.
     void Restart();
 
+    // Drops the bytes not yet read, and their memory; what is awaited stays.
+    void DropUnread() { lines_.Clear(); }
+
     // A command has gone out: its reply starts with the next byte that comes. Bytes
     // not yet read are dropped.
     void Await(Awaited what);

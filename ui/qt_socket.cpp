@@ -36,7 +36,10 @@ QtSocket::QtSocket(QObject* parent) : QObject(parent) {
     connect(&socket_, &QTcpSocket::errorOccurred, this, &QtSocket::OnError);
 }
 
+// The socket ends its connection as it is destroyed; the handlers that would hear of
+// it may be gone already.
 QtSocket::~QtSocket() {
+    socket_.disconnect(this);
     ReleaseWatch();
 }
 

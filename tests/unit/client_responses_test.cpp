@@ -185,8 +185,10 @@ TEST_F(ResponsesTest, WhatFollowsACompletedReplyIsPlainText) {
 // A reply cut off by the end of its connection does not swallow the next greeting.
 TEST_F(ResponsesTest, NewConnectionStartsWithNothingAwaited) {
     LookUp("dog");
-    Receive("150 3 definitions retrieved\r\n151 \"dog\" d \"D\"\r\nhalf a li");
+    Receive("150 3 definitions retrieved\r\n151 \"dog\" d \"D\"\r\n" + std::string(1 << 20, 'x') +
+            "\r\nhalf a li");
     socket.Close();
+    EXPECT_LT(client.HeldCapacity(), std::size_t{128} << 10) << "the cut-off reply is let go";
     window.transcript.clear();
     Connect();
     Receive("220 hello\r\n");
