@@ -11,6 +11,7 @@
 
 #include "client/transcript.h"
 #include "encoding/utf_table.h"
+#include "ui/enter_key.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
@@ -85,6 +86,7 @@ void TForm1::CreateControls() {
         auto* b = new QPushButton(caption, this);
         b->setAutoDefault(false);
         b->setDefault(false);
+        PressOnEnter(b);
         if (bold) {
             QFont font = b->font();
             font.setBold(true);
@@ -124,6 +126,7 @@ void TForm1::CreateControls() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
+    Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
 
     SRVs = new QComboBox(this);
@@ -176,14 +179,31 @@ void TForm1::WireHandlers() {
     });
 }
 
+// Only the first activation after start-up rebuilds the state; returning from a
+// message box or from another program activates the window again.
 bool TForm1::event(QEvent* event) {
-    // Only the first activation after start-up rebuilds the state; returning from a
-    // message box or from another program activates the window again.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        Guarded([this] { FormActivate(); });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
     return QWidget::event(event);
+}
+
+// A window manager that keeps new windows from taking the focus may never activate
+// this one; the lists must not stay empty then. The first show counts as well, once
+// the events that come with showing have been handled.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FirstActivation(); }, Qt::QueuedConnection);
+}
+
+void TForm1::FirstActivation() {
+    if (activated_)
+        return;
+    activated_ = true;
+    Guarded([this] { FormActivate(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

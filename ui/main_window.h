@@ -72,6 +72,7 @@ class TForm1 : public QWidget, public WindowPort {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Anchored {
@@ -86,6 +87,7 @@ class TForm1 : public QWidget, public WindowPort {
     void WireHandlers();
     template <typename Handler>
     void Guarded(Handler handler);
+    void FirstActivation();
     bool FormClose();
     void SyncTranscriptFromWidget() const;
 
@@ -97,6 +99,7 @@ class TForm1 : public QWidget, public WindowPort {
     std::vector<Anchored> anchored_;
     QSize designSize_;
     bool activated_ = false;
+    bool shown_ = false;
     bool readOnce_ = false;  // a settings read has succeeded
 
     // The transcript's 8-bit text; the widget shows it converted. It is read back
