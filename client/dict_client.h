@@ -93,6 +93,7 @@ class DictClient {
     void PlainPath(const std::string& chunk);
     void AwaitReply(std::uint8_t state);
     void EndReplyChunk(std::uint8_t state);
+    void ReleaseResponseBuffer();
     bool SelectedServerUTF8();
 
     WindowPort& window_;

@@ -28,8 +28,9 @@ std::string LineStream::TakeRest() {
     return rest;
 }
 
+// Gives the memory back: a reply's lines may have needed much of it.
 void LineStream::Clear() {
-    data_.clear();
+    std::string().swap(data_);
     pos_ = 0;
     scanned_ = 0;
 }

@@ -67,6 +67,7 @@ void DictClient::GetDBs(const std::string& chunk) {
             continue;
         if (content.starts_with("250")) {
             PopulateComboBox(ResponseBuffer);
+            ReleaseResponseBuffer();
             AddLine(window_, "> List of Dictionaries comlete.\r\n");
         } else {
             AddLine(window_, line);
@@ -115,11 +116,19 @@ void DictClient::GetDefinition(const std::string& chunk) {
         }
         // The completion line, or an error that ends the reply early: the body is
         // shown exactly as received, status and dot lines included.
-        AppendText(window_, "\r\n" + ResponseBuffer);
+        AppendText(window_, "\r\n");
+        AppendText(window_, ResponseBuffer);
+        ReleaseResponseBuffer();
         AddLine(window_, kSeparator);
         CommandState = kPlain;
     }
     EndReplyChunk(kDefinitions);
+}
+
+// A reply's text is in the transcript or the list once the reply is complete; its
+// buffer, as large as the largest reply, is given back.
+void DictClient::ReleaseResponseBuffer() {
+    std::string().swap(ResponseBuffer);
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {

@@ -4,8 +4,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QValidator>
 #include <algorithm>
 
@@ -31,19 +29,6 @@ class LocalTextValidator : public QValidator {
         return FromQt(input) ? Acceptable : Invalid;
     }
 };
-
-// Transcript text as the widget shows it: CR LF (or LF alone) breaks the line, a
-// lone CR shows nothing, and a NUL byte shows as a visible symbol.
-QString DisplayText(const std::string& local) {
-    std::string text;
-    text.reserve(local.size());
-    for (char c : local)
-        if (c != '\r')
-            text += c;
-    QString out = ToQt(text);
-    out.replace(QChar(u'\0'), QChar(0x2400));
-    return out;
-}
 
 QColor ToQColor(Color color) {
     return QColor(color.r, color.g, color.b);
@@ -127,6 +112,7 @@ void TForm1::CreateControls() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
     Memo1->setTabChangesFocus(true);
+    transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
 
     SRVs = new QComboBox(this);
@@ -171,11 +157,6 @@ void TForm1::WireHandlers() {
             [this] { Guarded([this] { client_.ClientSocket1Disconnect(); }); });
     connect(&socket_, &QtSocket::failed, this, [this](const QString& message) {
         MessageBoxes::ShowError(this, FromQt(message).value_or(message.toLatin1().toStdString()));
-    });
-
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!appending_)
-            userEdited_ = true;
     });
 }
 
@@ -325,56 +306,19 @@ bool TForm1::FormClose() {
 namespace lexon {
 
 std::string TForm1::TranscriptText() const {
-    SyncTranscriptFromWidget();
-    return transcript_;
+    return transcript_->Text();
 }
 
 void TForm1::SetTranscriptText(const std::string& text) {
-    transcript_ = text;
-    userEdited_ = false;
-    appending_ = true;
-    Memo1->setPlainText(DisplayText(text));
-    appending_ = false;
+    transcript_->SetText(text);
 }
 
-// The piece goes in at the end of the document, which costs the piece's size
-// whatever the transcript holds already.
 void TForm1::AppendTranscript(const std::string& piece) {
-    SyncTranscriptFromWidget();
-    transcript_ += piece;
-    appending_ = true;
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(DisplayText(piece));
-    appending_ = false;
-    QScrollBar* bar = Memo1->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    transcript_->Append(piece);
 }
 
 bool TForm1::TranscriptAtLineStart() const {
-    SyncTranscriptFromWidget();
-    return transcript_.empty() || transcript_.ends_with("\r\n");
-}
-
-// After the user has typed into the transcript, its text is taken from the widget
-// again: line breaks become CR LF, and characters that the code page cannot hold
-// become "?".
-void TForm1::SyncTranscriptFromWidget() const {
-    if (!userEdited_)
-        return;
-    const QString shown = Memo1->toPlainText();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(shown.size()));
-    for (const QChar c : shown) {
-        if (c == QChar(u'\n'))
-            text += "\r\n";
-        else if (c == QChar(0x2400))
-            text += '\0';
-        else
-            text += FromQt(QString(c)).value_or("?");
-    }
-    transcript_ = std::move(text);
-    userEdited_ = false;
+    return transcript_->AtLineStart();
 }
 
 std::string TForm1::InputText() const {
