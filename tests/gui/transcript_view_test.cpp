@@ -60,6 +60,7 @@ TEST(TranscriptViewTest, KeepsItsNewestTextAndSaysSo) {
     EXPECT_TRUE(all.ends_with(text.substr(text.find("\r\n") + 2))) << "whole lines, the newest";
     EXPECT_GT(text.size(), 800u);
     EXPECT_EQ(text.find(kDroppedNotice, 1), std::string::npos) << "one notice";
+    EXPECT_FALSE(pane.document()->isUndoRedoEnabled()) << "undo would keep what was dropped";
 
     // A line longer than what the pane keeps is cut, and the pane stays bounded.
     view.Append(std::string(3000, 'y'));
