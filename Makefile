@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; the build logic lives in CMakeLists.txt.
-.PHONY: all bootstrap build run test bench fuzz format clean
+.PHONY: all bootstrap build run test package bench fuzz format clean
 
 all: build
 
@@ -17,6 +17,10 @@ test: bootstrap
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+# A Debian package of the release build, in build/release/.
+package: build
+	cd build/release && cpack -G DEB
 
 bench: build
 	scripts/run-benchmarks build/release

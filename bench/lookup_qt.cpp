@@ -104,7 +104,9 @@ void BM_DictClientOnQtSocket(benchmark::State& state) {
     for (auto _ : state) {
         window.input = "apple";
         client.Button2Click();
-        if (!spinUntil([&] { return client.CommandState == lexon::kPlain || !socket.Active(); }) ||
+        if (!spinUntil([&] {
+                return client.CommandState() == lexon::Awaited::Plain || !socket.Active();
+            }) ||
             !socket.Active()) {
             state.SkipWithError("the connection ended");
             break;

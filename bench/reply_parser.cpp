@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
 
-#include "client/dict_client.h"
-#include "support/fake_ports.h"
-#include "support/scratch_settings.h"
+#include "client/reply_reader.h"
 
 namespace {
 
@@ -25,26 +24,24 @@ std::string DefinitionsReply(std::size_t size) {
 void BM_DefinitionsReply(benchmark::State& state) {
     const std::string reply = DefinitionsReply(static_cast<std::size_t>(state.range(0)) << 20);
     constexpr std::size_t kChunk = 1024;
-    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
-    lexon::CurrentInfo.Proxy.ProxyType = "NONE";
-    lexon::CurrentInfo.ServerNames = {"s"};
-    lexon::CurrentInfo.Servers = {{"S", "s", 2628, false, {}}};
     for (auto _ : state) {
-        lexon::test::FakeWindow window;
-        lexon::test::FakeSocket socket;
-        window.serverIndex = 0;
-        lexon::DictClient client(window, socket, files);
-        socket.active = true;
-        client.ClientSocket1Connect();
-        window.input = "word";
-        client.Button2Click();
+        lexon::ReplyReader reader;
+        reader.Await(lexon::Awaited::Definitions);
+        std::size_t headers = 0;
+        bool complete = false;
+        lexon::ReplyEvent event;
         for (std::size_t at = 0; at < reply.size(); at += kChunk) {
-            socket.incoming.assign(reply, at, kChunk);
-            client.ClientSocket1Read();
+            reader.Append(std::string_view(reply).substr(at, kChunk));
+            while (reader.Next(event)) {
+                if (event.kind == lexon::ReplyEvent::Kind::DefinitionHeader &&
+                    event.IsHeaderOf("word"))
+                    ++headers;
+                complete = event.kind == lexon::ReplyEvent::Kind::Completion;
+                benchmark::DoNotOptimize(event.line.data());
+            }
         }
-        if (client.CommandState != lexon::kPlain)
+        if (!complete || headers == 0)
             state.SkipWithError("the reply did not complete");
-        benchmark::DoNotOptimize(window.transcript.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
 }

@@ -33,12 +33,6 @@ std::string QuoteWord(const std::string& word) {
 
 }  // namespace
 
-void DictClient::AwaitReply(std::uint8_t state) {
-    CommandState = state;
-    phase_ = ReplyPhase::Header;
-    lines_.Clear();
-}
-
 void DictClient::Button2Click() {
     if (!socket_.Active()) {
         AddLine(window_, "! Not connected");
@@ -58,14 +52,14 @@ void DictClient::Button2Click() {
             work = "DEFINE * " + word;
         else
             work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
-        LastWord = typed;
-        AwaitReply(kDefinitions);
+        lastWord_ = typed;
+        reader_.Await(Awaited::Definitions);
     }
     socket_.SendText(work + "\r\n");
     AddLine(window_, "\r\n< " + typed);
-    History[static_cast<std::size_t>(HistoryIndex)] = typed;
+    history_[static_cast<std::size_t>(historyIndex_)] = typed;
     window_.SetInputText("");
-    HistoryIndex = HistoryIndex % 10 + 1;
+    historyIndex_ = historyIndex_ % 10 + 1;
 }
 
 void DictClient::Edit1KeyPress(char key) {
@@ -73,19 +67,17 @@ void DictClient::Edit1KeyPress(char key) {
         Button2Click();
 }
 
-void DictClient::Edit1KeyDown(int key) {
-    if (key != kKeyUp && key != kKeyDown)
-        return;
-    if (std::all_of(History.begin() + 1, History.end(),
+void DictClient::Edit1KeyDown(HistoryKey key) {
+    if (std::all_of(history_.begin() + 1, history_.end(),
                     [](const std::string& slot) { return slot.empty(); }))
         return;
     do {
-        if (key == kKeyUp)
-            HistoryIndex = HistoryIndex == 1 ? 10 : HistoryIndex - 1;
+        if (key == HistoryKey::Up)
+            historyIndex_ = historyIndex_ == 1 ? 10 : historyIndex_ - 1;
         else
-            HistoryIndex = HistoryIndex == 10 ? 1 : HistoryIndex + 1;
-    } while (History[static_cast<std::size_t>(HistoryIndex)].empty());
-    window_.SetInputText(History[static_cast<std::size_t>(HistoryIndex)]);
+            historyIndex_ = historyIndex_ == 10 ? 1 : historyIndex_ + 1;
+    } while (history_[static_cast<std::size_t>(historyIndex_)].empty());
+    window_.SetInputText(history_[static_cast<std::size_t>(historyIndex_)]);
 }
 
 // Nothing is awaited while no connection is up: a reply can only come on a connection
@@ -94,7 +86,7 @@ void DictClient::DefDBClick() {
     if (!socket_.Active())
         return;
     socket_.SendText("SHOW DB\r\n");
-    AwaitReply(kDatabaseList);
+    reader_.Await(Awaited::DatabaseList);
 }
 
 void DictClient::DefInfoClick() {

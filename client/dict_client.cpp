@@ -1,21 +1,9 @@
 #include "client/dict_client.h"
 
+#include "base/integers.h"
 #include "client/transcript.h"
-#include "settings/errors.h"
-#include "settings/local_text.h"
 
 namespace lexon {
-namespace {
-
-// The proxy port as a number: decimal, 0 to 65535.
-std::uint16_t ProxyPortNumber(const std::string& text) {
-    const std::int32_t value = StrToInt(text);
-    if (text.find_first_of("$xX") != std::string::npos || value < 0 || value > 65535)
-        throw ConvertError("'" + text + "' is not a valid integer value");
-    return static_cast<std::uint16_t>(value);
-}
-
-}  // namespace
 
 DictClient::DictClient(WindowPort& window, SocketPort& socket, SettingsFiles& settings)
     : window_(window), socket_(socket), settings_(settings) {}
@@ -34,25 +22,32 @@ bool DictClient::SelectedServerUTF8() {
 
 void DictClient::SetProxyInfo() {
     const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE") {
+    if (proxy.ProxyType == kProxyNone) {
         const ServersRec* server = CurrentInfo.ServerNames.empty() ? nullptr : SelectedServer();
         socket_.SetHost(server != nullptr ? server->Address : "");
         socket_.SetPort(server != nullptr ? server->Port : 0);
-    } else if (proxy.ProxyType == "HTTP" || proxy.ProxyType == "SOCKS5") {
+    } else if (proxy.ProxyType == kProxyHttp || proxy.ProxyType == kProxySocks5) {
         socket_.SetHost(proxy.ProxyAddress);
-        socket_.SetPort(ProxyPortNumber(proxy.ProxyPort));
+        socket_.SetPort(StrToDecimalPort(proxy.ProxyPort));
     } else {
         socket_.SetHost("");
         socket_.SetPort(0);
     }
 }
 
+// Closing runs the disconnect event before it returns, so the indicator has turned
+// before the line is added.
+bool DictClient::DropConnection() {
+    if (!socket_.Active())
+        return false;
+    socket_.Close();
+    AddLine(window_, "< Exiting...");
+    return true;
+}
+
 void DictClient::Button1Click() {
-    if (socket_.Active()) {
-        socket_.Close();
-        AddLine(window_, "< Exiting...");
+    if (DropConnection())
         return;
-    }
     if (socket_.Connecting()) {
         AddLine(window_, "! Connecting already");
         return;
@@ -67,55 +62,52 @@ void DictClient::Button1Click() {
 }
 
 void DictClient::ClientSocket1Connect() {
-    window_.SetIndicatorColor(clLime);
-    window_.SetIndicatorFontColor(clLime);
+    window_.SetConnected(true);
     // A reply awaited on an earlier connection will never come on this one.
-    CommandState = kPlain;
-    phase_ = ReplyPhase::Header;
-    lines_.Clear();
+    reader_.Await(Awaited::Plain);
     decoder_.Reset();
-    ProxyOpening();
+    ProxyStep(proxy_.Start(CurrentInfo.Proxy, SelectedServer()));
 }
 
 void DictClient::ClientSocket1Disconnect() {
-    window_.SetIndicatorColor(clRed);
-    window_.SetIndicatorFontColor(clRed);
+    window_.SetConnected(false);
+}
+
+void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
+    if (!step.send.empty())
+        socket_.SendText(step.send);
+    if (!step.message.empty())
+        AddLine(window_, step.message);
 }
 
 void DictClient::ClientSocket1Read() {
     std::string chunk = socket_.ReceiveText();
-    if (ProxyState != kProxyIdle && ProxyState != kProxyOpen) {
+    if (proxy_.Running()) {
         // The proxy's own replies end here; what follows them is the server's.
-        chunk = ProxyReply(chunk);
-        if (chunk.empty())
+        ProxyHandshake::Step step = proxy_.Feed(chunk);
+        ProxyStep(step);
+        if (step.passOn.empty())
             return;
+        chunk = std::move(step.passOn);
     }
     if (SelectedServerUTF8())
         chunk = decoder_.Decode(chunk);
-    Dispatch(std::move(chunk));
+    ReadReplies(chunk);
 }
 
-void DictClient::Dispatch(std::string chunk) {
-    switch (CommandState) {
-        case kDatabaseList:
-            GetDBs(chunk);
-            break;
-        case kDefinitions:
-            GetDefinition(chunk);
-            break;
-        default:
-            PlainPath(chunk);
-            break;
-    }
+void DictClient::ResetForActivation() {
+    history_.fill(std::string());
+    historyIndex_ = 5;
+    reader_.Await(Awaited::Plain);
 }
 
 // Server text as it comes, with a blank line after a finished reply or a greeting
-// that the chunk shows.
-void DictClient::PlainPath(const std::string& chunk) {
-    AppendText(window_, chunk);
-    if (chunk.find(".\r\n250 ok") != std::string::npos)
+// that the text shows.
+void DictClient::PlainPath(std::string_view text) {
+    AppendText(window_, std::string(text));
+    if (text.find(".\r\n250 ok") != std::string_view::npos)
         AddLine(window_, " ");
-    if (chunk.find("220 ") != std::string::npos)
+    if (text.find("220 ") != std::string_view::npos)
         AddLine(window_, " ");
 }
 

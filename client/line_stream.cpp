@@ -4,27 +4,36 @@
 
 namespace lexon {
 
-bool LineStream::Next(std::string& line) {
-    std::size_t end = data_.find('\n', std::max(pos_, scanned_));
+// Drops what was taken once it outweighs what is left, so appends stay amortised.
+// Runs before a line is looked for, never while a view of a taken line is in use.
+void LineStream::Compact() {
+    if (pos_ == data_.size()) {
+        Clear();
+    } else if (pos_ >= 4096 && pos_ * 2 >= data_.size()) {
+        data_.erase(0, pos_);
+        scanned_ -= std::min(scanned_, pos_);
+        pos_ = 0;
+    }
+}
+
+bool LineStream::Next(std::string_view& line) {
+    Compact();
+    const std::size_t end = data_.find('\n', std::max(pos_, scanned_));
     if (end == std::string::npos) {
         scanned_ = data_.size();
         return false;
     }
-    line.assign(data_, pos_, end + 1 - pos_);
+    line = std::string_view(data_).substr(pos_, end + 1 - pos_);
     pos_ = end + 1;
     scanned_ = pos_;
-    // Drop what was taken once it outweighs what is left, so appends stay amortised.
-    if (pos_ >= 4096 && pos_ * 2 >= data_.size()) {
-        data_.erase(0, pos_);
-        scanned_ -= pos_;
-        pos_ = 0;
-    }
     return true;
 }
 
-std::string LineStream::TakeRest() {
-    std::string rest = data_.substr(pos_);
-    Clear();
+std::string_view LineStream::TakeRest() {
+    Compact();
+    const std::string_view rest = std::string_view(data_).substr(pos_);
+    pos_ = data_.size();
+    scanned_ = pos_;
     return rest;
 }
 

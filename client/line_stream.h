@@ -13,15 +13,20 @@ class LineStream {
     void Append(std::string_view bytes) { data_.append(bytes); }
 
     // The next complete line with its line end; false while the next line is not
-    // complete yet.
-    bool Next(std::string& line);
+    // complete yet. The view holds until the next call on the stream.
+    bool Next(std::string_view& line);
 
-    // The bytes that no complete line holds yet; the stream is empty afterwards.
-    std::string TakeRest();
+    // The bytes that no complete line holds yet, taken; the view holds until the next
+    // call on the stream.
+    std::string_view TakeRest();
+
+    bool Empty() const { return pos_ == data_.size(); }
 
     void Clear();
 
   private:
+    void Compact();
+
     std::string data_;
     std::size_t pos_ = 0;      // start of the first line not yet taken
     std::size_t scanned_ = 0;  // bytes known to hold no LF, so a long line is scanned once

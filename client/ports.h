@@ -8,13 +8,6 @@
 
 namespace lexon {
 
-struct Color {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Color&) const = default;
-};
-inline constexpr Color clRed{255, 0, 0};
-inline constexpr Color clLime{0, 255, 0};
-
 enum class MsgKind { Warning, Error, Information, Confirmation };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No, Cancel };
@@ -23,10 +16,8 @@ class WindowPort {
   public:
     virtual ~WindowPort() = default;
 
-    // The transcript (Memo1): its whole text, lines joined by CR LF.
-    virtual std::string TranscriptText() const = 0;
-    virtual void SetTranscriptText(const std::string& text) = 0;
-    // Appends a piece at the end, in time proportional to the piece.
+    // The transcript (Memo1): appends a piece at the end, in time proportional to
+    // the piece.
     virtual void AppendTranscript(const std::string& piece) = 0;
     // Whether the transcript is empty or ends with CR LF.
     virtual bool TranscriptAtLineStart() const = 0;
@@ -37,9 +28,6 @@ class WindowPort {
 
     // The server list (SRVs): the index of the selected entry, -1 when none.
     virtual int ServerIndex() const = 0;
-    virtual void ClearServers() = 0;
-    virtual void AddServer(const std::string& caption) = 0;
-    virtual void SetServerIndex(int index) = 0;
 
     // The database list (DBs); item 0 is "All dics".
     virtual void ClearDatabases() = 0;
@@ -48,9 +36,8 @@ class WindowPort {
     virtual void SetDatabaseIndex(int index) = 0;
     virtual std::string DatabaseText() const = 0;
 
-    // The connection indicator (Labels1).
-    virtual void SetIndicatorColor(Color color) = 0;
-    virtual void SetIndicatorFontColor(Color color) = 0;
+    // The connection indicator (Labels1): whether a connection is up.
+    virtual void SetConnected(bool connected) = 0;
 
     // A modal message box; returns the button pressed.
     virtual MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) = 0;

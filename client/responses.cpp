@@ -1,149 +1,159 @@
-// The replies the client reads: the database list after SHOW DB and the definitions
-// after DEFINE. They are read as a stream of lines, so that what is shown never
-// depends on how the network cut the reply; the "#" progress marks alone follow the
-// chunks, one for each chunk that carries the reply forward.
-#include <string_view>
-
+// What the client makes of the replies it reads: the database list after SHOW DB and
+// the definitions after DEFINE. The reply reader gives them line by line, so what is
+// shown never depends on how the network cut the reply; the "#" progress marks alone
+// follow the chunks, one for each chunk that carries the reply forward.
 #include "client/dict_client.h"
 #include "client/transcript.h"
 
 namespace lexon {
 namespace {
 
-const std::string kSeparator(29, '-');
+using Kind = ReplyEvent::Kind;
 
-// The number that a header line announces, with the blanks around it: the text
-// after the status code and before `phrase`; empty when the phrase is missing.
-std::string CountText(std::string_view header, std::string_view phrase) {
-    std::string_view rest = header.substr(3);
-    const std::size_t at = rest.find(phrase);
-    return at == std::string_view::npos ? std::string() : std::string(rest.substr(0, at));
-}
+const std::string kSeparator(29, '-');
 
 }  // namespace
 
-// After the reply ends, the rest of the chunk is ordinary server text.
-void DictClient::EndReplyChunk(std::uint8_t state) {
-    if (CommandState == state)
-        return;
-    phase_ = ReplyPhase::Header;
-    std::string rest = lines_.TakeRest();
-    if (!rest.empty())
-        Dispatch(std::move(rest));
+void DictClient::ReadReplies(std::string_view bytes) {
+    reader_.Append(bytes);
+    markedThisChunk_ = false;
+    ReplyEvent event;
+    while (reader_.Next(event)) {
+        switch (reader_.awaited()) {
+            case Awaited::DatabaseList:
+                DatabaseListEvent(event);
+                break;
+            case Awaited::Definitions:
+                DefinitionsEvent(event);
+                break;
+            default:
+                PlainPath(event.line);
+                break;
+        }
+    }
 }
 
-void DictClient::GetDBs(const std::string& chunk) {
-    lines_.Append(chunk);
-    markedThisChunk_ = false;
-    std::string line;
-    while (CommandState == kDatabaseList && lines_.Next(line)) {
-        const std::string_view content = LineContent(line);
-        if (phase_ == ReplyPhase::Header) {
-            if (content.starts_with("110 ")) {
-                ResponseBuffer.clear();
-                AppendText(window_,
-                           CountText(content, "databases present") + " databases present: ");
-                phase_ = ReplyPhase::InText;
-            } else if (IsStatusLine(content)) {
-                AddLine(window_, content.starts_with("552") ? UTFDecoding(line) : line);
-                CommandState = kPlain;
-            } else {
-                PlainPath(line);
-            }
-            continue;
-        }
-        if (!markedThisChunk_) {
-            AppendText(window_, "#");
-            markedThisChunk_ = true;
-        }
-        if (phase_ == ReplyPhase::InText) {
-            if (content == ".")
-                phase_ = ReplyPhase::BetweenTexts;
-            else
-                ResponseBuffer.append(content).append("\r\n");
-            continue;
-        }
-        if (!IsStatusLine(content))
-            continue;
-        if (content.starts_with("250")) {
-            PopulateComboBox(ResponseBuffer);
+void DictClient::Mark() {
+    if (markedThisChunk_)
+        return;
+    AppendText(window_, "#");
+    markedThisChunk_ = true;
+}
+
+// What both replies do before their body: the header shows the count, text before it
+// is the server's own, and a status line in its place ends the request. False for an
+// event of the body.
+bool DictClient::BeforeBody(const ReplyEvent& event) {
+    const bool list = reader_.awaited() == Awaited::DatabaseList;
+    switch (event.kind) {
+        case Kind::CountHeader:
+            responseBuffer_ = list ? "" : "\r\n";
+            AppendText(window_, std::string(event.count) +
+                                    (list ? " databases present: " : " entries found: "));
+            return true;
+        case Kind::OtherText:
+            PlainPath(event.line);
+            return true;
+        case Kind::ErrorStatus:
+            if (reader_.HeaderRead())
+                return false;
+            // A 552 in place of the list is decoded once more, whatever the server.
+            AddLine(window_, list && event.content.starts_with("552")
+                                 ? UTFDecoding(std::string(event.line))
+                                 : std::string(event.line));
+            reader_.EndReply();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DictClient::DatabaseListEvent(const ReplyEvent& event) {
+    if (BeforeBody(event))
+        return;
+    Mark();
+    switch (event.kind) {
+        case Kind::DatabaseLine:
+            responseBuffer_.append(event.content).append("\r\n");
+            break;
+        case Kind::Completion:
+            PopulateComboBox(responseBuffer_);
             ReleaseResponseBuffer();
             AddLine(window_, "> List of Dictionaries comlete.\r\n");
-        } else {
-            AddLine(window_, line);
-        }
-        CommandState = kPlain;
+            reader_.EndReply();
+            break;
+        case Kind::ErrorStatus:
+            AddLine(window_, std::string(event.line));
+            reader_.EndReply();
+            break;
+        default:
+            break;
     }
-    EndReplyChunk(kDatabaseList);
 }
 
-void DictClient::GetDefinition(const std::string& chunk) {
-    lines_.Append(chunk);
-    markedThisChunk_ = false;
-    const std::string mark = "151 \"" + LastWord + "\"";
-    std::string line;
-    while (CommandState == kDefinitions && lines_.Next(line)) {
-        const std::string_view content = LineContent(line);
-        if (phase_ == ReplyPhase::Header) {
-            if (content.starts_with("150 ")) {
-                ResponseBuffer = "\r\n";
-                AppendText(window_,
-                           CountText(content, "definitions retrieved") + " entries found: ");
-                phase_ = ReplyPhase::BetweenTexts;
-            } else if (IsStatusLine(content)) {
-                AddLine(window_, line);
-                CommandState = kPlain;
-            } else {
-                PlainPath(line);
-            }
-            continue;
-        }
-        ResponseBuffer += line;
-        if (phase_ == ReplyPhase::InText) {
-            if (content == ".")
-                phase_ = ReplyPhase::BetweenTexts;
-            continue;
-        }
-        if (!IsStatusLine(content))
-            continue;
-        if (content.starts_with("151 ")) {
-            if (!markedThisChunk_ && content.starts_with(mark)) {
-                AppendText(window_, "#");
-                markedThisChunk_ = true;
-            }
-            phase_ = ReplyPhase::InText;
-            continue;
-        }
-        // The completion line, or an error that ends the reply early: the body is
-        // shown exactly as received, status and dot lines included.
-        AppendText(window_, "\r\n");
-        AppendText(window_, ResponseBuffer);
-        ReleaseResponseBuffer();
-        AddLine(window_, kSeparator);
-        CommandState = kPlain;
+void DictClient::DefinitionsEvent(const ReplyEvent& event) {
+    if (BeforeBody(event))
+        return;
+    responseBuffer_ += event.line;
+    if (event.kind == Kind::DefinitionHeader) {
+        if (event.IsHeaderOf(lastWord_))
+            Mark();
+        return;
     }
-    EndReplyChunk(kDefinitions);
+    if (event.kind == Kind::TextLine)
+        return;
+    // The completion line, or an error that ends the reply early: the body is shown
+    // exactly as received, status and dot lines included.
+    AppendText(window_, "\r\n");
+    AppendText(window_, responseBuffer_);
+    ReleaseResponseBuffer();
+    AddLine(window_, kSeparator);
+    reader_.EndReply();
 }
 
 // A reply's text is in the transcript or the list once the reply is complete; its
 // buffer, as large as the largest reply, is given back.
 void DictClient::ReleaseResponseBuffer() {
-    std::string().swap(ResponseBuffer);
+    std::string().swap(responseBuffer_);
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {
-    window_.ClearDatabases();
-    window_.AddDatabase("All dics");
-    const std::vector<std::string> lines = StrToArray(text);
+    std::vector<std::string> lines = StrToArray(text);
+    for (std::string& line : lines)
+        line = StorableLine(std::move(line));
     ServersRec* server = SelectedServer();
-    for (const std::string& line : lines)
-        window_.AddDatabase(line);
-    window_.SetDatabaseIndex(0);
+    ShowDatabases(window_, lines);
     // With no server selected there is nowhere to store the list.
     if (server == nullptr)
         return;
     server->Bases = lines;
+    SaveSettings();
+}
+
+bool DictClient::SaveSettings() {
+    if (settings_.LastReadImperfect()) {
+        if (notSavedToldForRead_ != settings_.ReadCount()) {
+            notSavedToldForRead_ = settings_.ReadCount();
+            AddLine(window_, "! Settings not saved: the settings files were damaged when read");
+        }
+        return false;
+    }
     settings_.Info2File(CurrentInfo);
+    return true;
+}
+
+// CR and LF would split the line in the server's file, and 1A would end the file there.
+std::string StorableLine(std::string line) {
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; });
+    return line;
+}
+
+void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines) {
+    window.ClearDatabases();
+    window.AddDatabase("All dics");
+    for (const std::string& line : lines)
+        window.AddDatabase(line);
+    window.SetDatabaseIndex(0);
 }
 
 std::vector<std::string> StrToArray(const std::string& text) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "settings/file_io.h"
+#include "base/file_io.h"
 
 namespace lexon {
 namespace {

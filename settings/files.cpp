@@ -1,25 +1,33 @@
 #include "settings/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "settings/errors.h"
-#include "settings/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "base/integers.h"
 #include "settings/local_text.h"
 
 namespace lexon {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-// Suffix of a file being written; no server file can carry it, since those all end
-// in ".ini".
-constexpr const char* kPendingSuffix = ".new";
+// The bytes that end a line or the readable data: no value can hold them and read
+// back the same.
+constexpr const char* kLineBreaks = "\r\n\x1A";
+// The lock file of saves, beside lexon.ini.
+constexpr const char* kLockName = "lexon.lock";
 
 void AppendLine(std::string& out, const std::string& line) {
     out += line;
@@ -57,6 +65,72 @@ std::string ServerFileText(const ServersRec& server) {
     for (const std::string& base : server.Bases)
         AppendLine(out, base);
     return out;
+}
+
+// Holds an exclusive lock on the lock file of a settings folder while it lives. The
+// lock file stays: removing it would let two instances lock two different files.
+class SaveLock {
+  public:
+    explicit SaveLock(const std::filesystem::path& base) {
+        const std::filesystem::path path = base / kLockName;
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0)
+            ThrowInOutError(errno, path);
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const int err = errno;
+                ::close(fd_);
+                ThrowInOutError(err, path);
+            }
+        }
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock() { ::close(fd_); }
+
+  private:
+    int fd_ = -1;
+};
+
+void CheckValue(const std::string& value, const std::string& what) {
+    if (value.find_first_of(kLineBreaks) != std::string::npos)
+        throw RuntimeError(what +
+                           " holds a line break or the byte 1A, which the settings files "
+                           "cannot hold; nothing was saved");
+}
+
+// Everything the reader could not give back as it was written is refused before the
+// disk is touched.
+void CheckStorable(const WholeInfo& info, std::size_t entries) {
+    const ProxyRec& proxy = info.Proxy;
+    CheckValue(proxy.ProxyType, "The proxy type");
+    CheckValue(proxy.ProxyAddress, "The proxy address");
+    CheckValue(proxy.ProxyPort, "The proxy port");
+    CheckValue(proxy.ProxyAuth, "The proxy authentication");
+    CheckValue(proxy.ProxyLogin, "The proxy login");
+    CheckValue(proxy.UnreadablePassword, "The stored proxy password");
+    std::set<std::string> addresses;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const ServersRec& server = info.Servers[i];
+        CheckValue(server.Caption, "The caption of the server at \"" + server.Address + "\"");
+        const std::string name = "server \"" + server.Caption + "\"";
+        CheckValue(server.Address, "The address of " + name);
+        for (const std::string& base : server.Bases)
+            CheckValue(base, "A database line of " + name);
+        if (server.Address.empty())
+            throw RuntimeError("Server \"" + server.Caption +
+                               "\" has no address; nothing was saved");
+        if (!addresses.insert(server.Address).second)
+            throw RuntimeError("The address \"" + server.Address + "\" of " + name +
+                               " is used by another server; nothing was saved");
+    }
+}
+
+// A servers folder that is a link would have the clean-up delete files elsewhere.
+void RefuseLinkedFolder(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        throw InOutError("Invalid filename");
 }
 
 void RemoveQuietly(const std::vector<std::filesystem::path>& paths) {
@@ -100,25 +174,47 @@ std::string ReadKey(TextReader& file, const std::string& key, Notifier& notifier
     return value;
 }
 
-bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
-              const std::set<std::string>& keep) {
-    std::error_code ec;
-    std::vector<std::filesystem::directory_entry> entries;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec))
-        entries.push_back(*it);
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        // A link is removed as a link: its target may lie outside the folder.
-        if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
-            ClearDir(entry.path(), notifier);
+namespace {
+
+// Empties the open folder `dirFd` (shown to the user as `shown`), then closes it.
+void ClearOpenDir(int dirFd, const std::filesystem::path& shown, Notifier& notifier,
+                  const std::set<std::string>& keep) {
+    DIR* dir = ::fdopendir(dirFd);
+    if (dir == nullptr) {
+        ::close(dirFd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            // Opened without following a link that may have taken its place meanwhile.
+            const int sub =
+                ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0)
+                ClearOpenDir(sub, shown / name, notifier, {});
             continue;
         }
         if (keep.count(name) != 0)
             continue;
-        if (::unlink(entry.path().c_str()) != 0)
-            notifier.Notice("Could NOT delete " + entry.path().string());
+        if (::unlinkat(dirFd, name.c_str(), 0) != 0)
+            notifier.Notice("Could NOT delete " + (shown / name).string());
     }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
+              const std::set<std::string>& keep) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        ClearOpenDir(fd, folder, notifier, keep);
     return true;
 }
 
@@ -126,33 +222,81 @@ SettingsFiles::SettingsFiles(std::filesystem::path base, Notifier& notifier,
                              PasswordProtector& protector)
     : base_(std::move(base)), notifier_(notifier), protector_(protector) {}
 
+bool LeavesServersFolder(const std::string& address) {
+    return address.find('/') != std::string::npos || address.find('\0') != std::string::npos;
+}
+
+bool IsPlainServerFileName(const std::string& address) {
+    if (LeavesServersFolder(address) || address == "." || address == "..")
+        return false;
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
 std::filesystem::path SettingsFiles::ServerFile(const std::string& name) const {
-    // A name with a delimiter or a NUL would reach a file outside the servers folder.
-    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+    if (LeavesServersFolder(name))
         throw RuntimeError("The server address \"" + name +
                            "\" cannot name a file in the servers folder");
     return ServersFolder() / (name + ".ini");
 }
 
 WholeInfo SettingsFiles::File2Info() {
+    ++readCount_;
     lastReadFailed_ = true;
+    lastReadImperfect_ = true;
     WholeInfo info = Read();
     lastReadFailed_ = false;
     return info;
 }
 
+namespace {
+
+// Passes every warning on and counts them.
+class CountingNotifier : public Notifier {
+  public:
+    explicit CountingNotifier(Notifier& inner) : inner_(inner) {}
+    void Warning(const std::string& text) override {
+        ++warnings;
+        inner_.Warning(text);
+    }
+    void Notice(const std::string& text) override { inner_.Notice(text); }
+    int warnings = 0;
+
+  private:
+    Notifier& inner_;
+};
+
+}  // namespace
+
+// A protected value that this account cannot open stays as stored, so that no save
+// loses it; the user hears of it once.
+std::string SettingsFiles::ReadPassword(const std::string& stored, ProxyRec& proxy) {
+    std::string problem;
+    if (std::optional<std::string> password = protector_.Unprotect(stored, problem))
+        return *password;
+    proxy.UnreadablePassword = stored;
+    if (!passwordProblemTold_) {
+        passwordProblemTold_ = true;
+        notifier_.Warning(problem);
+    }
+    return {};
+}
+
 WholeInfo SettingsFiles::Read() {
+    CountingNotifier notifier(notifier_);
     WholeInfo info;
     TextReader main(ReadWholeFile(MainFile()));
     ProxyRec& proxy = info.Proxy;
-    proxy.ProxyType = ReadKey(main, "[proxytype]", notifier_);
-    proxy.ProxyAddress = ReadKey(main, "[proxyadress]", notifier_);
-    proxy.ProxyPort = ReadKey(main, "[proxyport]", notifier_);
-    proxy.ProxyAuth = ReadKey(main, "[proxyauth]", notifier_);
-    proxy.ProxyLogin = ReadKey(main, "[proxylogin]", notifier_);
-    proxy.ProxyPassword = protector_.Unprotect(ReadKey(main, "[proxypassword]", notifier_));
+    proxy.ProxyType = ReadKey(main, "[proxytype]", notifier);
+    proxy.ProxyAddress = ReadKey(main, "[proxyadress]", notifier);
+    proxy.ProxyPort = ReadKey(main, "[proxyport]", notifier);
+    proxy.ProxyAuth = ReadKey(main, "[proxyauth]", notifier);
+    proxy.ProxyLogin = ReadKey(main, "[proxylogin]", notifier);
+    proxy.ProxyPassword = ReadPassword(ReadKey(main, "[proxypassword]", notifier), proxy);
 
-    if (SearchKey(main, "[servers]", notifier_)) {
+    if (SearchKey(main, "[servers]", notifier)) {
         do {
             std::string line = main.ReadLine();
             if (!line.empty())
@@ -161,19 +305,41 @@ WholeInfo SettingsFiles::Read() {
     }
 
     info.Servers.resize(info.ServerNames.size());
+    std::set<std::string> addresses;
     for (std::size_t i = 0; i < info.ServerNames.size(); ++i) {
         ServersRec& server = info.Servers[i];
-        TextReader file(ReadWholeFile(ServerFile(info.ServerNames[i])));
-        server.Caption = ReadKey(file, "[caption]", notifier_);
-        server.Address = ReadKey(file, "[address]", notifier_);
-        server.Port = StrToPort(ReadKey(file, "[port]", notifier_));
-        server.UTF8 = ReadKey(file, "[utf8]", notifier_) == "true";
-        SearchKey(file, "[bases]", notifier_);
+        const std::string& name = info.ServerNames[i];
+        TextReader file(ReadWholeFile(ServerFile(name)));
+        server.Caption = ReadKey(file, "[caption]", notifier);
+        server.Address = ReadKey(file, "[address]", notifier);
+        server.Port = StrToPort(ReadKey(file, "[port]", notifier));
+        server.UTF8 = ReadKey(file, "[utf8]", notifier) == "true";
+        SearchKey(file, "[bases]", notifier);
         do {
             server.Bases.push_back(file.ReadLine());
         } while (!file.AtEnd());
+        // Such an entry could not be saved as it stands: its file would be lost or
+        // shared with another entry.
+        if (server.Address.empty())
+            notifier.Warning("Corrupt server file " + name + ".ini. Its address is empty!");
+        else if (!addresses.insert(server.Address).second)
+            notifier.Warning("Corrupt server file " + name + ".ini. Its address " + server.Address +
+                             " is that of another server!");
     }
+    lastReadImperfect_ = notifier.warnings > 0;
     return info;
+}
+
+// Stale files of a save that was killed part way; no other save runs meanwhile.
+void SettingsFiles::RemoveStalePendingFiles() const {
+    const std::string prefix = MainFile().filename().string() + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(base_, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".new") && !it->is_directory(ec))
+            ::unlink(it->path().c_str());
+    }
 }
 
 void SettingsFiles::Info2File(WholeInfo info) {
@@ -181,26 +347,36 @@ void SettingsFiles::Info2File(WholeInfo info) {
     if (info.Servers.size() < entries)
         throw RuntimeError("The server list is inconsistent; nothing was saved");
 
-    // Everything is checked and prepared before the disk is touched. Two entries with
-    // the same address share a file: the later one's data wins.
+    // Everything is checked and prepared before the disk is touched.
+    CheckStorable(info, entries);
     std::map<std::string, std::string> serverFiles;
     for (std::size_t i = 0; i < entries; ++i) {
         ServerFile(info.Servers[i].Address);
         serverFiles[info.Servers[i].Address + ".ini"] = ServerFileText(info.Servers[i]);
     }
-    const mode_t mainMode = CheckMainFileWritable(MainFile());
+    const ProxyRec& proxy = info.Proxy;
     const std::string mainText =
-        MainFileText(info, protector_.Protect(info.Proxy.ProxyPassword), entries);
+        MainFileText(info,
+                     proxy.UnreadablePassword.empty() ? protector_.Protect(proxy.ProxyPassword)
+                                                      : proxy.UnreadablePassword,
+                     entries);
 
-    // Write the new set beside the old one.
+    const SaveLock lock(base_);
+    RefuseLinkedFolder(ServersFolder());
+    const mode_t mainMode = CheckMainFileWritable(MainFile());
+    RemoveStalePendingFiles();
+
+    // Write the new set beside the old one, under names no one else uses.
     std::vector<std::filesystem::path> pending;
-    const std::filesystem::path mainPending = MainFile().string() + kPendingSuffix;
+    std::vector<std::filesystem::path> targets;
     try {
-        pending.push_back(mainPending);
-        WriteFileDurably(mainPending, mainText);
-        ::chmod(mainPending.c_str(), mainMode);
+        targets.push_back(MainFile());
+        pending.push_back(PendingName(MainFile()));
+        WriteFileDurably(pending.back(), mainText);
+        ::chmod(pending.back().c_str(), mainMode);
         for (const auto& [name, text] : serverFiles) {
-            pending.push_back(ServersFolder() / (name + kPendingSuffix));
+            targets.push_back(ServersFolder() / name);
+            pending.push_back(PendingName(targets.back()));
             WriteFileDurably(pending.back(), text);
         }
     } catch (...) {
@@ -212,13 +388,11 @@ void SettingsFiles::Info2File(WholeInfo info) {
     // is replaced, the old list still names only files that exist.
     try {
         for (std::size_t k = 1; k < pending.size(); ++k) {
-            std::filesystem::path target = pending[k];
-            target.replace_extension();
-            ReplaceFile(pending[k], target);
+            ReplaceFile(pending[k], targets[k]);
             pending[k].clear();
         }
         SyncFolder(ServersFolder());
-        ReplaceFile(mainPending, MainFile());
+        ReplaceFile(pending.front(), MainFile());
         pending.front().clear();
         SyncFolder(base_);
     } catch (...) {

@@ -32,13 +32,25 @@ class FixedText {
     std::string text_;
 };
 
+// The proxy types and the login settings as the settings files spell them. Any other
+// text that a file held is kept as it stands and names no kind.
+inline constexpr std::string_view kProxyNone = "NONE";
+inline constexpr std::string_view kProxySocks5 = "SOCKS5";
+inline constexpr std::string_view kProxyHttp = "HTTP";
+inline constexpr std::string_view kAuthYes = "YES";
+inline constexpr std::string_view kAuthNo = "NO";
+
 struct ProxyRec {
-    FixedText<10> ProxyType;  // "NONE", "SOCKS5", "HTTP", or whatever a file held
+    FixedText<10> ProxyType;  // kProxyNone, kProxySocks5, kProxyHttp, or what a file held
     FixedText<20> ProxyAddress;
     FixedText<10> ProxyPort;  // converted only when the socket is pointed at the proxy
-    FixedText<10> ProxyAuth;  // "YES" or "NO"
+    FixedText<10> ProxyAuth;  // kAuthYes or kAuthNo
     std::string ProxyLogin;
     std::string ProxyPassword;  // in the clear in memory; protected on disk
+    // A stored password that this account's key does not open, kept exactly as stored
+    // so that a save gives it back unchanged; empty when the password was read. While
+    // it is set, ProxyPassword is empty and no password goes to the proxy.
+    std::string UnreadablePassword{};
 
     bool operator==(const ProxyRec&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "settings/password.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +12,8 @@
 #include <system_error>
 #include <vector>
 
-#include "settings/errors.h"
-#include "settings/file_io.h"
+#include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lexon {
 namespace {
@@ -44,57 +45,95 @@ PasswordProtector::PasswordProtector(std::filesystem::path keyFile) : keyFile_(s
         throw RuntimeError("The cryptographic library could not be initialised");
 }
 
+// A relative path would put the key wherever the program happens to be started.
 std::filesystem::path PasswordProtector::DefaultKeyFile() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && *dataHome == '/')
         return std::filesystem::path(dataHome) / "lexon" / "key";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : "") / ".local" / "share" / "lexon" /
-           "key";
+    if (home == nullptr || *home != '/') {
+        const passwd* account = ::getpwuid(::getuid());
+        home = account != nullptr ? account->pw_dir : nullptr;
+    }
+    if (home == nullptr || *home != '/')
+        return {};
+    return std::filesystem::path(home) / ".local" / "share" / "lexon" / "key";
 }
 
-bool PasswordProtector::LoadKey(std::string& key) const {
-    try {
-        key = ReadWholeFile(keyFile_);
-    } catch (const InOutError&) {
-        return false;
+std::string PasswordProtector::UnsafeKeyText() const {
+    return "The password key file " + keyFile_.string() +
+           " can be read or changed by other users, so it is not used; allow only its owner "
+           "to use it (chmod 600 " +
+           keyFile_.string() + ")";
+}
+
+PasswordProtector::KeyState PasswordProtector::LoadKey(std::string& key) const {
+    if (!keyFile_.is_absolute())
+        return KeyState::Missing;
+    const int fd = ::open(keyFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? KeyState::Missing : KeyState::Damaged;
+    struct stat st {};
+    KeyState state = KeyState::Damaged;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if ((st.st_mode & 077) != 0) {
+            state = KeyState::Unsafe;
+        } else {
+            key.assign(crypto_secretbox_KEYBYTES + 1, '\0');
+            const ssize_t n = ::read(fd, key.data(), key.size());
+            if (n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES)) {
+                key.resize(crypto_secretbox_KEYBYTES);
+                state = KeyState::Ok;
+            }
+        }
     }
-    return key.size() == crypto_secretbox_KEYBYTES;
+    ::close(fd);
+    return state;
 }
 
 std::string PasswordProtector::LoadOrCreateKey() {
+    if (!keyFile_.is_absolute())
+        throw RuntimeError(
+            "The home folder is unknown, so there is no place for the password "
+            "key; the password was not saved");
     std::string key;
-    if (LoadKey(key))
-        return key;
-    std::error_code ec;
-    if (std::filesystem::exists(keyFile_, ec))
-        throw RuntimeError("The password key file " + keyFile_.string() +
-                           " is damaged; the password was not saved");
+    switch (LoadKey(key)) {
+        case KeyState::Ok:
+            return key;
+        case KeyState::Unsafe:
+            throw RuntimeError(UnsafeKeyText() + "; the password was not saved");
+        case KeyState::Damaged:
+            throw RuntimeError("The password key file " + keyFile_.string() +
+                               " is damaged; the password was not saved");
+        case KeyState::Missing:
+            break;
+    }
 
-    std::filesystem::create_directories(keyFile_.parent_path(), ec);
+    // The folder holds nothing but the key: only its owner may look into it.
+    const std::filesystem::path folder = keyFile_.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        ThrowInOutError(errno, folder);
     key.resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(key.data(), key.size());
-    // Written under a temporary name with its final mode, then moved in place, so
+    // Written under a name of its own with its final mode, then linked in place, so
     // that the key is never readable by others and never half written.
-    const std::filesystem::path temp = keyFile_.string() + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        ThrowInOutError(errno, temp);
-    ::fchmod(fd, 0600);
-    bool ok =
-        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-    int err = errno;
-    ::close(fd);
-    if (!ok)
-        ThrowInOutError(err, temp);
+    const std::filesystem::path temp = PendingName(keyFile_);
+    try {
+        WriteFileDurably(temp, key, 0600);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
     // A key made meanwhile by another instance wins: both then use the same key.
     if (::link(temp.c_str(), keyFile_.c_str()) != 0 && errno != EEXIST) {
-        err = errno;
+        const int err = errno;
         ::unlink(temp.c_str());
         ThrowInOutError(err, keyFile_);
     }
     ::unlink(temp.c_str());
-    if (!LoadKey(key))
+    if (LoadKey(key) != KeyState::Ok)
         throw RuntimeError("The password key file " + keyFile_.string() + " could not be read");
     return key;
 }
@@ -113,21 +152,34 @@ std::string PasswordProtector::Protect(const std::string& password) {
     return std::string(kPrefix) + ToBase64(box.data(), box.size());
 }
 
-std::string PasswordProtector::Unprotect(const std::string& stored) const {
+std::optional<std::string> PasswordProtector::Unprotect(const std::string& stored,
+                                                        std::string& problem) const {
     if (stored.compare(0, kPrefix.size(), kPrefix) != 0)
         return stored;
-    std::vector<unsigned char> box;
+    const std::string advice =
+        "The stored proxy password is kept as it is and not sent to the proxy; enter the "
+        "password again in Setup.";
     std::string key;
-    if (!FromBase64(std::string_view(stored).substr(kPrefix.size()), box) ||
-        box.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES || !LoadKey(key))
-        return stored;
+    const KeyState state = LoadKey(key);
+    if (state == KeyState::Unsafe) {
+        problem = UnsafeKeyText() + ". " + advice;
+        return std::nullopt;
+    }
+    problem = "The stored proxy password cannot be read with this account's password key" +
+              (keyFile_.empty() ? std::string() : " (" + keyFile_.string() + ")") + ". " + advice;
+    std::vector<unsigned char> box;
+    if (state != KeyState::Ok ||
+        !FromBase64(std::string_view(stored).substr(kPrefix.size()), box) ||
+        box.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+        return std::nullopt;
     std::string password(box.size() - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES,
                          '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
                                    box.data() + crypto_secretbox_NONCEBYTES,
                                    box.size() - crypto_secretbox_NONCEBYTES, box.data(),
                                    reinterpret_cast<const unsigned char*>(key.data())) != 0)
-        return stored;
+        return std::nullopt;
+    problem.clear();
     return password;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lexon {
@@ -12,22 +13,30 @@ class PasswordProtector {
   public:
     explicit PasswordProtector(std::filesystem::path keyFile);
 
-    // $XDG_DATA_HOME/lexon/key, else ~/.local/share/lexon/key.
+    // $XDG_DATA_HOME/lexon/key when that is an absolute path, else the key under
+    // $HOME/.local/share, else under the account's home from the password database.
+    // Empty when no absolute place is known: the key is then neither made nor read.
     static std::filesystem::path DefaultKeyFile();
 
     // One printable line: "prot1:" + Base64(nonce + ciphertext); empty for empty.
-    // Creates the key file (mode 0600) on first use.
+    // Creates the key file (mode 0600, in a folder made 0700) on first use. Refuses a
+    // key file that other users can read or change.
     std::string Protect(const std::string& password);
 
-    // The password of a protected value. A value without the prefix, or one that
-    // does not decrypt under this user's key, is taken as the password itself.
-    std::string Unprotect(const std::string& stored) const;
+    // The password of a stored value: the value itself when it lacks the prefix.
+    // Nothing when a protected value does not open under this account's key (another
+    // account's, a lost or unsafe key, a damaged value); `problem` then says why, in
+    // words for the user.
+    std::optional<std::string> Unprotect(const std::string& stored, std::string& problem) const;
 
     const std::filesystem::path& KeyFile() const { return keyFile_; }
 
   private:
+    enum class KeyState { Ok, Missing, Unsafe, Damaged };
+
     std::string LoadOrCreateKey();
-    bool LoadKey(std::string& key) const;
+    KeyState LoadKey(std::string& key) const;
+    std::string UnsafeKeyText() const;
 
     std::filesystem::path keyFile_;
 };

@@ -1,25 +1,11 @@
 #include "ui/change_handlers.h"
 
-#include <QValidator>
 #include <utility>
 
 #include "ui/message_box.h"
 #include "ui/text.h"
 
 namespace lexon {
-namespace {
-
-// Refuses a typed or pasted character that the local code page cannot hold, so the
-// box never shows what the settings could not store.
-class LocalTextValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FromQt(input) ? Acceptable : Invalid;
-    }
-};
-
-}  // namespace
 
 void ChangeHandlers::OnChange(QLineEdit* edit, std::function<void()> handler) {
     edit->setValidator(new LocalTextValidator(edit));

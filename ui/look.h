@@ -9,7 +9,8 @@ namespace lexon {
 // pixels, or a narrow sans-serif font of about its width where that one is missing.
 void ApplyProgramLook();
 
-// The program's icon: a 32 x 32 picture of an open dictionary.
+// The program's icon, an open dictionary: the sizes the build rendered from the
+// picture that is installed for the desktop.
 QIcon ProgramIcon();
 
 }  // namespace lexon

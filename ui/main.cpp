@@ -1,25 +1,40 @@
-// Start-up: the settings live beside the program; the main window rebuilds the
-// client from them when it first receives the focus.
+// Start-up: the settings live beside the program when lexon.ini is there, else in
+// the user's configuration folder; the main window rebuilds the client from them when
+// it first receives the focus.
 #include <QApplication>
 #include <filesystem>
 
 #include "settings/files.h"
+#include "settings/location.h"
 #include "settings/password.h"
 #include "ui/box_notifier.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/termination.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();
+    QGuiApplication::setDesktopFileName(LEXON_APP_ID);
 
-    const std::filesystem::path base = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path base =
+        lexon::SettingsFolder(program, lexon::SettingsEnvironment::OfThisProcess());
+    if (base != program) {
+        try {
+            lexon::LayDefaults(lexon::InstalledDefaults(program), base);
+        } catch (const std::exception& e) {
+            lexon::MessageBoxes::ShowError(nullptr, e.what());
+        }
+    }
     lexon::PasswordProtector protector(lexon::PasswordProtector::DefaultKeyFile());
     lexon::BoxNotifier notifier;
     lexon::SettingsFiles settings(base, notifier, protector);
 
     lexon::TForm1 form(settings, base);
     notifier.SetParent(&form);
+    lexon::CloseOnTerminate(form);
     form.show();
     return app.exec();
 }

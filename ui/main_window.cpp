@@ -4,10 +4,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QValidator>
 #include <algorithm>
 
-#include "client/transcript.h"
 #include "encoding/utf_table.h"
 #include "ui/enter_key.h"
 #include "ui/look.h"
@@ -21,18 +19,10 @@ namespace {
 // The window's client area at 96 dpi, which the control positions below assume.
 constexpr QSize kDesignSize(539, 348);
 
-// Accepts only text that the local code page can hold.
-class LocalTextValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return FromQt(input) ? Acceptable : Invalid;
-    }
-};
-
-QColor ToQColor(Color color) {
-    return QColor(color.r, color.g, color.b);
-}
+// The indicator's background and text share one colour, so its caption never shows:
+// it reads as a small green or red patch.
+const QColor kConnectedColor(0, 255, 0);
+const QColor kDisconnectedColor(255, 0, 0);
 
 }  // namespace
 
@@ -88,8 +78,7 @@ void TForm1::CreateControls() {
     indicatorFont.setPixelSize(px(9));
     Labels1->setFont(indicatorFont);
     Labels1->setAutoFillBackground(true);
-    SetIndicatorColor(clRed);
-    SetIndicatorFontColor(clRed);
+    SetConnected(false);
 
     Button1 = button("Button1", "Connect", {360, 294, 60, 25}, "Connect/Disconnect", false);
 
@@ -196,9 +185,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return enter;  // Enter inserts no line break into the transcript
     if (watched == Edit1) {
         if (key == Qt::Key_Up)
-            Guarded([this] { client_.Edit1KeyDown(kKeyUp); });
+            Guarded([this] { client_.Edit1KeyDown(HistoryKey::Up); });
         else if (key == Qt::Key_Down)
-            Guarded([this] { client_.Edit1KeyDown(kKeyDown); });
+            Guarded([this] { client_.Edit1KeyDown(HistoryKey::Down); });
         else if (enter)
             Guarded([this] { client_.Edit1KeyPress('\r'); });
     }
@@ -225,13 +214,11 @@ void TForm1::FormActivate() {
     CurrentInfo = settings_.File2Info();
     readOnce_ = true;
     PopulateSRV();
-    client_.LastServerIndex = -1;
+    lastServerIndex_ = -1;
     SRVsChange();
     client_.SetProxyInfo();
     File2UTFTable(base_);
-    client_.History.fill(std::string());
-    client_.HistoryIndex = 5;
-    client_.CommandState = kPlain;
+    client_.ResetForActivation();
     DBs->setCurrentIndex(0);
 }
 
@@ -244,29 +231,19 @@ void TForm1::PopulateSRV() {
 
 void TForm1::SRVsChange() {
     const int p = SRVs->currentIndex();
-    if (p == client_.LastServerIndex)
+    if (p == lastServerIndex_)
         return;
-    DBs->clear();
-    DBs->addItem("All dics");
-    if (p >= 0 && static_cast<std::size_t>(p) < CurrentInfo.Servers.size())
-        for (const std::string& base : CurrentInfo.Servers[static_cast<std::size_t>(p)].Bases)
-            DBs->addItem(ToQt(base));
-    DBs->setCurrentIndex(0);
-    if (socket_.Active()) {
-        socket_.Close();
-        AddLine(*this, "< Exiting...");
-    }
-    client_.LastServerIndex = p;
+    const ServersRec* server = client_.SelectedServer();
+    ShowDatabases(*this, server != nullptr ? server->Bases : std::vector<std::string>());
+    client_.DropConnection();
+    lastServerIndex_ = p;
 }
 
 // The dialog's confirmed changes exist only in the settings files once it has
 // closed, so the window rebuilds itself from them; an error in showing the dialog
 // leaves the window as it was.
 void TForm1::SetupClick() {
-    if (socket_.Active()) {
-        socket_.Close();
-        AddLine(*this, "< Exiting...");
-    }
+    client_.DropConnection();
     {
         TForm2 form(this, settings_);
         form.exec();
@@ -284,15 +261,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Closes the connection and saves the settings. A configuration that could not be
-// read is not written back: that would replace the stored servers by an empty list.
-// When saving fails the user chooses whether to close all the same.
+// read whole is not written back: that would replace the stored servers by what the
+// damaged files yielded, an empty list at worst. When saving fails the user chooses
+// whether to close all the same.
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
-    if (!readOnce_ || settings_.LastReadFailed())
+    if (!readOnce_)
         return true;
     try {
-        settings_.Info2File(CurrentInfo);
+        client_.SaveSettings();
     } catch (const std::exception& e) {
         MessageBoxes::ShowError(this, e.what());
         return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",
@@ -331,16 +309,6 @@ void TForm1::SetInputText(const std::string& text) {
 int TForm1::ServerIndex() const {
     return SRVs->currentIndex();
 }
-void TForm1::ClearServers() {
-    SRVs->clear();
-}
-void TForm1::AddServer(const std::string& caption) {
-    SRVs->addItem(ToQt(caption));
-}
-void TForm1::SetServerIndex(int index) {
-    SRVs->setCurrentIndex(index);
-}
-
 void TForm1::ClearDatabases() {
     DBs->clear();
 }
@@ -357,15 +325,11 @@ std::string TForm1::DatabaseText() const {
     return FromQt(DBs->currentText()).value_or(std::string());
 }
 
-void TForm1::SetIndicatorColor(Color color) {
+void TForm1::SetConnected(bool connected) {
+    const QColor color = connected ? kConnectedColor : kDisconnectedColor;
     QPalette palette = Labels1->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    Labels1->setPalette(palette);
-}
-
-void TForm1::SetIndicatorFontColor(Color color) {
-    QPalette palette = Labels1->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, color);
     Labels1->setPalette(palette);
 }
 

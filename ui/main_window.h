@@ -49,24 +49,25 @@ class TForm1 : public QWidget, public WindowPort {
     QPushButton* DefDB;
     QPushButton* DefInfo;
 
+    // The transcript's whole text, lines joined by CR LF.
+    std::string TranscriptText() const;
+    void SetTranscriptText(const std::string& text);
+    // The server-list index that the server-change handler handled last; -1 makes
+    // its next run refresh whatever the selection.
+    int LastServerIndex() const { return lastServerIndex_; }
+
     // The window port.
-    std::string TranscriptText() const override;
-    void SetTranscriptText(const std::string& text) override;
     void AppendTranscript(const std::string& piece) override;
     bool TranscriptAtLineStart() const override;
     std::string InputText() const override;
     void SetInputText(const std::string& text) override;
     int ServerIndex() const override;
-    void ClearServers() override;
-    void AddServer(const std::string& caption) override;
-    void SetServerIndex(int index) override;
     void ClearDatabases() override;
     void AddDatabase(const std::string& line) override;
     int DatabaseIndex() const override;
     void SetDatabaseIndex(int index) override;
     std::string DatabaseText() const override;
-    void SetIndicatorColor(Color color) override;
-    void SetIndicatorFontColor(Color color) override;
+    void SetConnected(bool connected) override;
     MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
 
   protected:
@@ -99,6 +100,7 @@ class TForm1 : public QWidget, public WindowPort {
 
     std::vector<Anchored> anchored_;
     QSize designSize_;
+    int lastServerIndex_ = 0;
     bool activated_ = false;
     bool shown_ = false;
     bool readOnce_ = false;  // a settings read has succeeded

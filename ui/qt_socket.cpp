@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QMetaObject>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 
 namespace lexon {
 

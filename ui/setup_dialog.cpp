@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/local_text.h"
+#include "base/integers.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
 
@@ -13,17 +13,6 @@ namespace lexon {
 namespace {
 
 constexpr const char* kDefaultPort = "2628";
-
-// A server's address names its file in the servers folder: it must stay a plain
-// name there.
-bool CanNameFile(const std::string& address) {
-    if (address == "." || address == "..")
-        return false;
-    return std::none_of(address.begin(), address.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
-    });
-}
 
 void ShowErrorBox(QWidget* parent, const std::string& text) {
     MessageBoxes::Show(parent, text, MsgKind::Error, MsgButtons::Ok);
@@ -107,6 +96,7 @@ void TForm2::FormActivate() {
     CurrentInfo = settings_.File2Info();
     SavedInfo = CurrentInfo;
     filled_ = true;
+    damaged_ = settings_.LastReadImperfect();
     Info2Form();
 }
 
@@ -245,7 +235,7 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
     std::string fault;
     if (address.empty()) {
         fault = "Server \"" + caption + "\" has no address";
-    } else if (!CanNameFile(address)) {
+    } else if (!IsPlainServerFileName(address)) {
         fault = "The address \"" + address + "\" of server \"" + caption + "\" cannot name a file";
     } else {
         for (std::size_t j = 0; j < earlier; ++j) {
@@ -263,7 +253,8 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
 }
 
 // Each entry's address names its file, so the list is written only when every
-// address can.
+// address can. Files that were damaged when read hold more than the dialog shows:
+// the user decides whether to replace them.
 void TForm2::OKClick() {
     if (!filled_) {
         ShowErrorBox(this, "The settings could not be read, so they cannot be changed");
@@ -274,6 +265,12 @@ void TForm2::OKClick() {
         if (RefusedAddress(entry.Caption, entry.Address, i))
             return;
     }
+    if (damaged_ &&
+        MessageBoxes::Show(this,
+                           "The settings files were damaged when read. OK replaces them with "
+                           "what this dialog shows. Replace them?",
+                           MsgKind::Warning, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
     settings_.Info2File(CurrentInfo);
     close();
 }

@@ -70,6 +70,8 @@ class TForm2 : public QDialog {
     // The entry that the selected item stands for; none while "New Server" (or,
     // before a successful fill, nothing) is selected.
     ServersRec* SelectedEntry();
+    // The proxy settings that the proxy frame edits; none before a successful fill.
+    ProxyRec* EditedProxy();
     bool RefusedAddress(const std::string& caption, const std::string& address,
                         std::size_t earlier);
 
@@ -77,6 +79,7 @@ class TForm2 : public QDialog {
     ChangeHandlers changes_{this};
     bool activated_ = false;
     bool filled_ = false;
+    bool damaged_ = false;  // the read at opening warned of a damaged file
 
     QGroupBox* GroupBox2;
     QLabel* Label5;

@@ -9,21 +9,25 @@ namespace lexon {
 // what lasts is the visibility of the controls.
 void TForm2::ProxyInfo2Form() {
     const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE")
+    if (proxy.ProxyType == kProxyNone)
         changes_.SetChecked(ProxyCheckbox, false);
-    if (proxy.ProxyType == "SOCKS5") {
+    if (proxy.ProxyType == kProxySocks5) {
         changes_.Check(Sock);
         changes_.SetChecked(ProxyCheckbox, true);
     }
-    if (proxy.ProxyType == "HTTP") {
+    if (proxy.ProxyType == kProxyHttp) {
         changes_.Check(http);
         changes_.SetChecked(ProxyCheckbox, true);
     }
     changes_.SetText(ProxyAdr, proxy.ProxyAddress);
     changes_.SetText(ProxyPort, proxy.ProxyPort);
-    changes_.SetChecked(Auth, proxy.ProxyAuth == "YES");
+    changes_.SetChecked(Auth, proxy.ProxyAuth == kAuthYes);
     changes_.SetText(Log, proxy.ProxyLogin);
     changes_.SetText(Psw, proxy.ProxyPassword);
+}
+
+ProxyRec* TForm2::EditedProxy() {
+    return filled_ ? &CurrentInfo.Proxy : nullptr;
 }
 
 // Turning the proxy off keeps its address, port and login; only the type changes.
@@ -33,7 +37,8 @@ void TForm2::ProxyCheckboxClick() {
     for (QWidget* control : proxyControls)
         control->setVisible(on);
     ShowLoginFields();
-    CurrentInfo.Proxy.ProxyType = !on ? "NONE" : Sock->isChecked() ? "SOCKS5" : "HTTP";
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyType = !on ? kProxyNone : Sock->isChecked() ? kProxySocks5 : kProxyHttp;
 }
 
 void TForm2::ShowLoginFields() {
@@ -45,38 +50,51 @@ void TForm2::ShowLoginFields() {
 }
 
 void TForm2::SockClick() {
-    if (Sock->isChecked())
-        CurrentInfo.Proxy.ProxyType = "SOCKS5";
+    ProxyRec* proxy = EditedProxy();
+    if (proxy != nullptr && Sock->isChecked())
+        proxy->ProxyType = kProxySocks5;
 }
 
 void TForm2::httpClick() {
-    if (http->isChecked())
-        CurrentInfo.Proxy.ProxyType = "HTTP";
+    ProxyRec* proxy = EditedProxy();
+    if (proxy != nullptr && http->isChecked())
+        proxy->ProxyType = kProxyHttp;
 }
 
 void TForm2::AuthClick() {
-    CurrentInfo.Proxy.ProxyAuth = Auth->isChecked() ? "YES" : "NO";
     ShowLoginFields();
-    if (CurrentInfo.Proxy.ProxyAuth == "NO") {
-        CurrentInfo.Proxy.ProxyLogin.clear();
-        CurrentInfo.Proxy.ProxyPassword.clear();
+    ProxyRec* proxy = EditedProxy();
+    if (proxy == nullptr)
+        return;
+    proxy->ProxyAuth = Auth->isChecked() ? kAuthYes : kAuthNo;
+    if (proxy->ProxyAuth == kAuthNo) {
+        proxy->ProxyLogin.clear();
+        proxy->ProxyPassword.clear();
+        proxy->UnreadablePassword.clear();
     }
 }
 
 void TForm2::ProxyAdrChange() {
-    CurrentInfo.Proxy.ProxyAddress = LocalText(ProxyAdr);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyAddress = LocalText(ProxyAdr);
 }
 
 void TForm2::ProxyPortChange() {
-    CurrentInfo.Proxy.ProxyPort = LocalText(ProxyPort);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyPort = LocalText(ProxyPort);
 }
 
 void TForm2::LogChange() {
-    CurrentInfo.Proxy.ProxyLogin = LocalText(Log);
+    if (ProxyRec* proxy = EditedProxy())
+        proxy->ProxyLogin = LocalText(Log);
 }
 
+// A password typed in replaces one that could not be read.
 void TForm2::PswChange() {
-    CurrentInfo.Proxy.ProxyPassword = LocalText(Psw);
+    if (ProxyRec* proxy = EditedProxy()) {
+        proxy->ProxyPassword = LocalText(Psw);
+        proxy->UnreadablePassword.clear();
+    }
 }
 
 }  // namespace lexon

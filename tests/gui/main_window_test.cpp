@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHostAddress>
 #include <QKeyEvent>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "support/peers.h"
@@ -58,6 +61,24 @@ class MainWindowTest : public SettingsFixture {
             items.push_back(box->itemText(i).toStdString());
         return items;
     }
+    // Before the first activation: a connection to a server that never answers, one
+    // look-up recorded in the history and a database list awaited, so that what the
+    // activation resets shows.
+    void LeaveStateBehind() {
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        QtSocket& socket = form->Socket();
+        socket.SetHost("127.0.0.1");
+        socket.SetPort(silent.serverPort());
+        socket.Open();
+        ASSERT_TRUE(QTest::qWaitFor([&socket] { return socket.Active(); }));
+        form->Edit1->setText("old");
+        form->Client().Button2Click();
+        form->Client().DefDBClick();
+        ASSERT_EQ(form->Client().History()[5], "old");
+        ASSERT_EQ(form->Client().CommandState(), Awaited::DatabaseList);
+    }
+    QTcpServer silent;
+
     std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
         for (const auto& box : MessageBoxes::ShownBoxes())
@@ -91,6 +112,7 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
     }
     EXPECT_EQ(form->windowTitle().toStdString(), "Lexon Client");
     EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     for (QPushButton* b : {form->Button1, form->Button2, form->Setup, form->DefDB, form->DefInfo}) {
         EXPECT_FALSE(b->isDefault() || b->autoDefault());
         EXPECT_EQ(b->font().bold(), b == form->Setup || b == form->DefDB || b == form->DefInfo);
@@ -124,8 +146,7 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
 
 TEST_F(MainWindowTest, FirstActivationRebuildsTheClientState) {
     DictClient& client = form->Client();
-    client.History[3] = "old";
-    client.CommandState = kDatabaseList;
+    ASSERT_NO_FATAL_FAILURE(LeaveStateBehind());
     ShowAndActivate();
 
     EXPECT_EQ(Items(form->SRVs), (std::vector<std::string>{"Test dictd", "Other"}));
@@ -133,10 +154,10 @@ TEST_F(MainWindowTest, FirstActivationRebuildsTheClientState) {
     EXPECT_EQ(Items(form->DBs), (std::vector<std::string>{"All dics", ""}))
         << "a server stored without databases reads back with one empty line";
     EXPECT_EQ(form->DBs->currentIndex(), 0);
-    EXPECT_EQ(client.History[3], "");
-    EXPECT_EQ(client.HistoryIndex, 5);
-    EXPECT_EQ(client.CommandState, kPlain);
-    EXPECT_EQ(client.LastServerIndex, 0);
+    EXPECT_EQ(client.History()[5], "");
+    EXPECT_EQ(client.HistoryIndex(), 5);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
+    EXPECT_EQ(form->LastServerIndex(), 0);
     EXPECT_TRUE(BoxTexts().empty());
 
     // Coming back from a message box activates the window again, but reads nothing.
@@ -194,14 +215,13 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
 TEST_F(MainWindowTest, ActivationFailuresKeepWhatTheLaterStepsWouldReset) {
     std::filesystem::remove(base / "utf8.ini");
     DictClient& client = form->Client();
-    client.History[3] = "old";
-    client.CommandState = kDatabaseList;
+    ASSERT_NO_FATAL_FAILURE(LeaveStateBehind());
     ShowAndActivate();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"File not found"});
     EXPECT_EQ(MessageBoxes::ShownBoxes().front().title, "Lexon Client");
     EXPECT_EQ(form->SRVs->count(), 2) << "the server list is rebuilt";
-    EXPECT_EQ(client.History[3], "old") << "the resets after the table do not run";
-    EXPECT_EQ(client.CommandState, kDatabaseList);
+    EXPECT_EQ(client.History()[5], "old") << "the resets after the table do not run";
+    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList);
 
     // A settings read that fails keeps the configuration and the lists as they were.
     std::filesystem::remove(base / "lexon.ini");
@@ -233,7 +253,8 @@ TEST_F(MainWindowTest, InputLineKeysLookUpAndBrowse) {
     ASSERT_TRUE(ConnectToDictd());
     QTest::keyClicks(form->Edit1, "apple");
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->Client().CommandState == kPlain; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
     EXPECT_EQ(form->Edit1->text(), "");
     EXPECT_NE(form->TranscriptText().find("< apple\r\n 2  entries found: #"), std::string::npos);
     EXPECT_NE(form->Memo1->toPlainText().indexOf("apple\n 2  entries found"), -1);
@@ -283,6 +304,38 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsUnlessTheyCouldNotBeRead) {
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(std::filesystem::exists(base / "lexon.ini"));
     EXPECT_TRUE(std::filesystem::exists(base.path() / "servers" / "127.0.0.1.ini"));
+}
+
+// A read that warned of damage yields less than the files hold: closing must not
+// write that back over them.
+TEST_F(MainWindowTest, ClosingAfterADamagedReadWritesNothing) {
+    const std::string main = ReadBytes(base / "lexon.ini");
+    const auto other = base.path() / "servers" / "other.test.ini";
+    const std::string otherFile = ReadBytes(other);
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"no [proxyport] key", [&] { WriteMain(replaced(main, "[proxyport]", "[proxy port]")); }},
+        {"no [servers] key", [&] { WriteMain(replaced(main, "[servers]", "[serv")); }},
+        {"an empty address", [&] { WriteBytes(other, replaced(otherFile, "other.test", "")); }},
+        {"two servers, one address",
+         [&] { WriteBytes(other, replaced(otherFile, "other.test", "127.0.0.1")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteMain(main);
+        WriteBytes(other, otherFile);
+        c.damage();
+        const auto before = Snapshot();
+        form = std::make_unique<TForm1>(files, base.path());
+        ShowAndActivate();
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(Snapshot(), before);
+    }
 }
 
 TEST_F(MainWindowTest, FailedWriteOnCloseAsksWhetherToCloseAnyway) {

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <memory>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 #include "ui/change_handlers.h"
 #include "ui/message_box.h"
@@ -590,6 +591,9 @@ TEST_F(SetupDialogTest, ADialogThatCouldNotReadTheSettingsChangesNothing) {
         {.Caption = "Stale", .Address = "stale", .Port = 2, .UTF8 = false, .Bases = {}}};
     const WholeInfo kept = CurrentInfo;
     Open();
+    Click("ProxyCheckbox");
+    Click("Auth");
+    EXPECT_EQ(CurrentInfo, kept) << "the proxy frame changes nothing either";
     ASSERT_EQ(MessageBoxes::ShownBoxes().size(), 1u);
     EXPECT_EQ(MessageBoxes::ShownBoxes()[0].title, "Lexon Client");
     EXPECT_EQ(Items(), (std::vector<std::string>{"New Server"}));
@@ -603,6 +607,55 @@ TEST_F(SetupDialogTest, ADialogThatCouldNotReadTheSettingsChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(files.MainFile()));
     Click("Exit");
     EXPECT_EQ(CurrentInfo, kept);
+}
+
+// Files that warned of damage when read: OK asks before it replaces them.
+TEST_F(SetupDialogTest, OkAfterADamagedReadAsksFirst) {
+    WriteSettings();
+    WriteMain(ReadBytes(base / "lexon.ini") + "beta.example\r\n");  // one file listed twice
+    Open();
+    Pick(1);
+    Retype("Caption", "Renamed");
+    const auto before = Snapshot();
+
+    MessageBoxes::ClearShown();
+    MessageBoxes::SetNextAnswer(MsgResult::No);
+    Pick(4);
+    Retype("Address", "delta.example");
+    Click("OK");
+    ASSERT_EQ(MessageBoxes::ShownBoxes().size(), 1u);
+    EXPECT_EQ(MessageBoxes::ShownBoxes()[0].kind, MsgKind::Warning);
+    EXPECT_EQ(MessageBoxes::ShownBoxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(BoxTexts()[0],
+              "The settings files were damaged when read. OK replaces them with what this "
+              "dialog shows. Replace them?");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Snapshot(), before);
+
+    MessageBoxes::SetNextAnswer(MsgResult::Yes);
+    Click("OK");
+    EXPECT_FALSE(form->isVisible());
+    const WholeInfo written = files.File2Info();
+    ASSERT_EQ(written.Servers.size(), 4u);
+    EXPECT_EQ(written.Servers[0].Caption, "Renamed");
+    EXPECT_EQ(written.Servers[3].Address, "delta.example");
+}
+
+// Text pasted into a one-line box keeps no line break.
+TEST_F(SetupDialogTest, OneLineBoxesDropPastedLineBreaks) {
+    WriteSettings();
+    Open();
+    Pick(1);
+    for (const char* name : {"Caption", "Address", "Port"}) {
+        SCOPED_TRACE(name);
+        QApplication::clipboard()->setText(QString("12\r\n3") + QChar(0x1A) + "4\n");
+        Edit(name)->selectAll();
+        QTest::keyClick(Edit(name), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Edit(name)->text(), "1234");
+    }
+    EXPECT_EQ(CurrentInfo.Servers[0].Caption, "1234");
+    EXPECT_EQ(CurrentInfo.Servers[0].Address, "1234");
+    EXPECT_EQ(CurrentInfo.Servers[0].Port, 1234);
 }
 
 // The rule for handlers set off by code, on bare controls.

@@ -61,12 +61,12 @@ TEST_F(BadServerTest, ClosingInTheMiddleOfAReply) {
     window.input = "x";
     client.Button2Click();
     ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
-    EXPECT_EQ(window.indicator, clRed);
+    EXPECT_FALSE(window.connected);
 
     server.closeAfter = false;
     window.transcript.clear();
     ASSERT_TRUE(ConnectAndGreet());
-    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
     EXPECT_TRUE(window.transcript.ends_with("220 scripted server\r\n \r\n")) << "greeting shown";
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -99,14 +99,14 @@ TEST_F(BadServerTest, ServerThatNeverAnswers) {
     ASSERT_TRUE(ConnectAndGreet());
     window.input = "x";
     client.Button2Click();
-    EXPECT_FALSE(WaitFor([this] { return client.CommandState == kPlain; }, 300));
+    EXPECT_FALSE(WaitFor([this] { return client.CommandState() == Awaited::Plain; }, 300));
 
     client.Button1Click();  // the user gives up
     EXPECT_FALSE(socket.Active());
     server.answer = [](const std::string&) { return std::string("250 ok\r\n"); };
     window.transcript.clear();
     ASSERT_TRUE(ConnectAndGreet());
-    EXPECT_EQ(client.CommandState, kPlain) << "a new connection awaits nothing";
+    EXPECT_EQ(client.CommandState(), Awaited::Plain) << "a new connection awaits nothing";
 }
 
 }  // namespace

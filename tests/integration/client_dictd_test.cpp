@@ -23,11 +23,11 @@ TEST_F(ClientDictdTest, ConnectShowsTheGreetingAndDisconnectEndsIt) {
     ASSERT_TRUE(ConnectAndGreet()) << window.transcript;
     EXPECT_TRUE(window.transcript.starts_with("< Connecting to Test server ...\r\n220 "));
     EXPECT_TRUE(window.transcript.ends_with("\r\n \r\n")) << "a blank line after the greeting";
-    EXPECT_EQ(window.indicator, clLime);
+    EXPECT_TRUE(window.connected);
 
     client.Button1Click();
     EXPECT_FALSE(socket.Active());
-    EXPECT_EQ(window.indicator, clRed) << "red before Close returned";
+    EXPECT_FALSE(window.connected) << "turned before Close returned";
     EXPECT_TRUE(window.transcript.ends_with("< Exiting...\r\n"));
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -35,7 +35,7 @@ TEST_F(ClientDictdTest, ConnectShowsTheGreetingAndDisconnectEndsIt) {
 TEST_F(ClientDictdTest, DatabaseListIsShownAndStored) {
     ASSERT_TRUE(ConnectAndGreet());
     client.DefDBClick();
-    ASSERT_TRUE(WaitFor([this] { return client.CommandState == kPlain; }));
+    ASSERT_TRUE(WaitFor([this] { return client.CommandState() == Awaited::Plain; }));
     EXPECT_NE(window.transcript.find(" 5  databases present: #"), std::string::npos);
     EXPECT_TRUE(window.transcript.ends_with("> List of Dictionaries comlete.\r\n"));
     ASSERT_EQ(window.databases.size(), 6u);
@@ -84,7 +84,7 @@ TEST_F(ClientDictdTest, ServerClosingIsNoError) {
     window.input = "!QUIT";
     client.Button2Click();
     ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
-    EXPECT_EQ(window.indicator, clRed);
+    EXPECT_FALSE(window.connected);
     EXPECT_NE(window.transcript.find("221 "), std::string::npos);
     QTest::qWait(50);
     EXPECT_EQ(errors, std::vector<std::string>{});
@@ -96,7 +96,7 @@ TEST_F(ClientDictdTest, RefusedConnectionIsReported) {
     ASSERT_TRUE(WaitFor([this] { return !errors.empty(); }));
     EXPECT_FALSE(socket.Active());
     EXPECT_FALSE(socket.Connecting());
-    EXPECT_EQ(window.indicator, clRed);
+    EXPECT_FALSE(window.connected);
 }
 
 }  // namespace

@@ -51,12 +51,13 @@ TEST_F(ClientProxyTest, TunnelsGiveWhatTheDirectConnectionGives) {
         const char* type;
         std::uint16_t port;
         const char* auth;
-        std::uint8_t state;
+        ProxyHandshake::State state;
     } cases[] = {
-        {"SOCKS5 without login", "SOCKS5", SocksPort(), "NO", kProxyOpen},
-        {"SOCKS5 with login", "SOCKS5", SocksLoginPort(), "YES", kProxyOpen},
-        {"HTTP without login", "HTTP", HttpProxyPort(), "NO", kProxyIdle},
-        {"HTTP with Basic credentials", "HTTP", HttpLoginProxyPort(), "YES", kProxyIdle},
+        {"SOCKS5 without login", "SOCKS5", SocksPort(), "NO", ProxyHandshake::State::Open},
+        {"SOCKS5 with login", "SOCKS5", SocksLoginPort(), "YES", ProxyHandshake::State::Open},
+        {"HTTP without login", "HTTP", HttpProxyPort(), "NO", ProxyHandshake::State::Idle},
+        {"HTTP with Basic credentials", "HTTP", HttpLoginProxyPort(), "YES",
+         ProxyHandshake::State::Idle},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +66,7 @@ TEST_F(ClientProxyTest, TunnelsGiveWhatTheDirectConnectionGives) {
         ASSERT_TRUE(ConnectAndGreet()) << window.transcript;
         EXPECT_TRUE(window.transcript.starts_with("< Connecting to Test server ...\r\n220 "))
             << "nothing of the proxy shown: " << window.transcript;
-        EXPECT_EQ(client.ProxyState, c.state);
+        EXPECT_EQ(client.ProxyState(), c.state);
         EXPECT_EQ(LookUpShows("apple"), direct);
         client.Button1Click();
     }

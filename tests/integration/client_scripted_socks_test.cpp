@@ -78,7 +78,7 @@ TEST_F(ScriptedSocksTest, TunnelOpensAndTheGreetingIsShown) {
         ASSERT_TRUE(ConnectAndGreet()) << window.transcript;
         EXPECT_EQ(window.transcript,
                   "< Connecting to Test server ...\r\n220 scripted server\r\n \r\n");
-        EXPECT_EQ(client.ProxyState, kProxyOpen);
+        EXPECT_EQ(client.ProxyState(), ProxyHandshake::State::Open);
         client.Button1Click();
     }
     EXPECT_EQ(errors, std::vector<std::string>{});

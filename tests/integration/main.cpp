@@ -1,13 +1,11 @@
-// The integration tests drive Qt sockets and widgets, which need an application
-// object and its event loop; no display is used.
+// The integration tests drive Qt sockets, which need an application object and its
+// event loop.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <cstdlib>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

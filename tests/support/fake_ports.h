@@ -14,8 +14,6 @@ namespace lexon::test {
 
 class FakeWindow : public WindowPort {
   public:
-    std::string TranscriptText() const override { return transcript; }
-    void SetTranscriptText(const std::string& text) override { transcript = text; }
     void AppendTranscript(const std::string& piece) override { transcript += piece; }
     bool TranscriptAtLineStart() const override {
         return transcript.empty() || transcript.ends_with("\r\n");
@@ -25,9 +23,6 @@ class FakeWindow : public WindowPort {
     void SetInputText(const std::string& text) override { input = text; }
 
     int ServerIndex() const override { return serverIndex; }
-    void ClearServers() override { servers.clear(), serverIndex = -1; }
-    void AddServer(const std::string& caption) override { servers.push_back(caption); }
-    void SetServerIndex(int index) override { serverIndex = index; }
 
     void ClearDatabases() override { databases.clear(), databaseIndex = -1; }
     void AddDatabase(const std::string& line) override { databases.push_back(line); }
@@ -39,13 +34,9 @@ class FakeWindow : public WindowPort {
                    : std::string();
     }
 
-    void SetIndicatorColor(Color color) override {
-        indicator = color;
-        calls.push_back("indicator");
-    }
-    void SetIndicatorFontColor(Color color) override {
-        indicatorFont = color;
-        calls.push_back("indicator font");
+    void SetConnected(bool up) override {
+        connected = up;
+        calls.push_back(up ? "connected" : "disconnected");
     }
 
     MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons) override {
@@ -60,8 +51,7 @@ class FakeWindow : public WindowPort {
     int serverIndex = -1;
     std::vector<std::string> databases{"All dics"};
     int databaseIndex = 0;
-    Color indicator = clRed;
-    Color indicatorFont = clRed;
+    bool connected = false;
     std::vector<std::string> messages;
     std::vector<MsgKind> messageKinds;
     MsgResult answer = MsgResult::Ok;

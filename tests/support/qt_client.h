@@ -63,7 +63,7 @@ class QtClientFixture : public SettingsFixture {
     bool LookUp(const std::string& word) {
         window.input = word;
         client.Button2Click();
-        return WaitFor([this] { return client.CommandState == kPlain; });
+        return WaitFor([this] { return client.CommandState() == Awaited::Plain; });
     }
 
   private:

@@ -39,8 +39,8 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
         window.databases = {"All dics", "wn \"WordNet (r) 3.0\"", "nameonly"};
         window.databaseIndex = c.database;
         CurrentInfo.Servers[0].UTF8 = c.utf8;
-        client.CommandState = kPlain;
-        client.LastWord = "before";
+        Connect();
+        Send("before");
         Connect();
         socket.sent.clear();
         const std::size_t mark = window.transcript.size();
@@ -50,8 +50,8 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
         EXPECT_EQ(socket.sent, c.sent);
         EXPECT_EQ(Since(mark), "\r\n< " + c.typed + "\r\n") << "an empty line, then the echo";
         EXPECT_EQ(window.input, "");
-        EXPECT_EQ(client.LastWord, c.lookUp ? c.typed : "before");
-        EXPECT_EQ(client.CommandState, c.lookUp ? kDefinitions : kPlain);
+        EXPECT_EQ(client.LastWord(), c.lookUp ? c.typed : "before");
+        EXPECT_EQ(client.CommandState(), c.lookUp ? Awaited::Definitions : Awaited::Plain);
     }
 }
 
@@ -65,18 +65,18 @@ TEST_F(CommandsTest, RefusalsLeaveEverythingAsItWas) {
     Send("");
     EXPECT_EQ(window.transcript, "! Not connected\r\n! Nothing to send\r\n");
     EXPECT_EQ(socket.sent, "");
-    EXPECT_EQ(client.History[5], "");
+    EXPECT_EQ(client.History()[5], "");
 }
 
 TEST_F(CommandsTest, DatabaseButtons) {
     window.databases = {"All dics", "wn \"WordNet\""};
     client.DefDBClick();
-    EXPECT_EQ(client.CommandState, kPlain) << "nothing is awaited without a connection";
+    EXPECT_EQ(client.CommandState(), Awaited::Plain) << "nothing is awaited without a connection";
 
     Connect();
     client.DefDBClick();
     EXPECT_EQ(socket.sent, "SHOW DB\r\n");
-    EXPECT_EQ(client.CommandState, kDatabaseList);
+    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList);
 
     socket.sent.clear();
     window.databaseIndex = 0;
@@ -89,7 +89,7 @@ TEST_F(CommandsTest, DatabaseButtons) {
     window.databaseIndex = 1;
     client.DefInfoClick();
     EXPECT_EQ(socket.sent, "SHOW INFO wn\r\n");
-    EXPECT_EQ(client.CommandState, kDatabaseList) << "SHOW INFO awaits nothing new";
+    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList) << "SHOW INFO awaits nothing new";
     EXPECT_EQ(window.transcript, "");
 }
 
@@ -97,50 +97,50 @@ TEST_F(CommandsTest, HistoryRing) {
     Connect();
     Send("a");
     Send("b");
-    EXPECT_EQ(client.History[5], "a");
-    EXPECT_EQ(client.History[6], "b");
-    EXPECT_EQ(client.HistoryIndex, 7);
+    EXPECT_EQ(client.History()[5], "a");
+    EXPECT_EQ(client.History()[6], "b");
+    EXPECT_EQ(client.HistoryIndex(), 7);
 
     const struct {
-        int key;
+        HistoryKey key;
         const char* shown;
         int index;
-    } browse[] = {{kKeyUp, "b", 6},
-                  {kKeyUp, "a", 5},
-                  {kKeyUp, "b", 6},
-                  {kKeyDown, "a", 5},
-                  {kKeyDown, "b", 6}};
+    } browse[] = {{HistoryKey::Up, "b", 6},
+                  {HistoryKey::Up, "a", 5},
+                  {HistoryKey::Up, "b", 6},
+                  {HistoryKey::Down, "a", 5},
+                  {HistoryKey::Down, "b", 6}};
     for (const auto& step : browse) {
         client.Edit1KeyDown(step.key);
         EXPECT_EQ(window.input, step.shown);
-        EXPECT_EQ(client.HistoryIndex, step.index);
+        EXPECT_EQ(client.HistoryIndex(), step.index);
     }
-    client.Edit1KeyDown(kKeyUp);  // "a", slot 5
+    client.Edit1KeyDown(HistoryKey::Up);  // "a", slot 5
     Send("c");
-    EXPECT_EQ(client.History[5], "c") << "a send after browsing writes the slot browsed to";
-    EXPECT_EQ(client.HistoryIndex, 6);
+    EXPECT_EQ(client.History()[5], "c") << "a send after browsing writes the slot browsed to";
+    EXPECT_EQ(client.HistoryIndex(), 6);
 
     client.Edit1KeyPress('x');
     EXPECT_EQ(socket.sent.find("x"), std::string::npos);
     window.input = "d";
     client.Edit1KeyPress('\r');
-    EXPECT_EQ(client.History[6], "d");
+    EXPECT_EQ(client.History()[6], "d");
 }
 
 TEST_F(CommandsTest, HistoryWrapsAfterTenAndIgnoresEmptyBrowse) {
-    client.Edit1KeyDown(kKeyUp);
-    client.Edit1KeyDown(kKeyDown);
-    EXPECT_EQ(client.HistoryIndex, 5);
+    client.Edit1KeyDown(HistoryKey::Up);
+    client.Edit1KeyDown(HistoryKey::Down);
+    EXPECT_EQ(client.HistoryIndex(), 5);
     EXPECT_EQ(window.input, "");
 
     Connect();
     for (int i = 1; i <= 11; ++i)
         Send("w" + std::to_string(i));
-    EXPECT_EQ(client.History[5], "w11");
-    EXPECT_EQ(client.History[4], "w10");
-    EXPECT_EQ(client.History[10], "w6");
-    EXPECT_EQ(client.History[1], "w7");
-    EXPECT_EQ(client.HistoryIndex, 6);
+    EXPECT_EQ(client.History()[5], "w11");
+    EXPECT_EQ(client.History()[4], "w10");
+    EXPECT_EQ(client.History()[10], "w6");
+    EXPECT_EQ(client.History()[1], "w7");
+    EXPECT_EQ(client.HistoryIndex(), 6);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // plain display of server text.
 #include <gtest/gtest.h>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {
@@ -75,14 +75,12 @@ TEST_F(ConnectionTest, ConnectAndDisconnectWithTheButton) {
     EXPECT_EQ(window.transcript, "< Connecting to Second ...\r\n! Connecting already\r\n");
 
     Connect();
-    EXPECT_EQ(window.indicator, clLime);
-    EXPECT_EQ(window.indicatorFont, clLime);
+    EXPECT_TRUE(window.connected);
     window.calls.clear();
     client.Button1Click();
     EXPECT_FALSE(socket.active);
-    EXPECT_EQ(window.indicator, clRed);
-    EXPECT_EQ(window.indicatorFont, clRed);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"indicator", "indicator font"}));
+    EXPECT_FALSE(window.connected);
+    EXPECT_EQ(window.calls, std::vector<std::string>{"disconnected"});
     EXPECT_TRUE(window.transcript.ends_with("! Connecting already\r\n< Exiting...\r\n"));
 }
 
@@ -101,7 +99,7 @@ TEST_F(ConnectionTest, ConnectRefusedWithoutAServerOrHost) {
 TEST_F(ConnectionTest, PeerCloseOnlyTurnsTheIndicatorRed) {
     Connect();
     socket.Close();
-    EXPECT_EQ(window.indicator, clRed);
+    EXPECT_FALSE(window.connected);
     EXPECT_EQ(window.transcript, "");
 }
 

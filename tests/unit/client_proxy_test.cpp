@@ -2,21 +2,14 @@
 // way the proxy's replies are read, however the network cuts them.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "support/bytes.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values)
-        bytes += static_cast<char>(v);
-    return bytes;
-}
 
 const std::string kGreeting = Bytes({5, 1, 0});
 const std::string kLoginGreeting = Bytes({5, 1, 2});
@@ -52,85 +45,6 @@ class ProxyTest : public ClientFixture {
     }
 };
 
-TEST_F(ProxyTest, OpeningSendsWhatTheSettingsAsk) {
-    const std::string longText(256, 'x');
-    const struct {
-        const char* type;
-        const char* auth;
-        std::string login, password;
-        std::string sent;
-        std::uint8_t state;  // kProxyConnect: kept from before the connection
-        std::string shown;
-    } cases[] = {
-        {"NONE", "YES", "user", "pw", "", kProxyIdle, ""},
-        {"SOCKS5", "YES", "user", "pw", kLoginGreeting, kProxyLoginGreeting, ""},
-        {"SOCKS5", "NO", "user", "pw", kGreeting, kProxyGreeting, ""},
-        {"HTTP", "NO", "user", "pw", kHttpRequest, kProxyHttpAnswer, ""},
-        {"HTTP", "YES", "user", "pass",
-         "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\nAuthorization: Basic dXNlcjpwYXNz\r\n"
-         "Proxy-authorization: Basic dXNlcjpwYXNz\r\n\r\n",
-         kProxyHttpAnswer, ""},
-        {"HTTP", "YES", "", "",
-         "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\nAuthorization: Basic Og==\r\n"
-         "Proxy-authorization: Basic Og==\r\n\r\n",
-         kProxyHttpAnswer, ""},
-        {"SOCKS5", "yes", "user", "pw", "", kProxyConnect, ""},
-        {"HTTP", "", "user", "pw", "", kProxyConnect, ""},
-        {"SOCKS5", "YES", "user", std::string(255, 'p'), kLoginGreeting, kProxyLoginGreeting, ""},
-        {"SOCKS5", "YES", longText, "pw", "", kProxyIdle,
-         "!Proxy login or password longer than 255 bytes\r\n"},
-        {"SOCKS5", "YES", "user", longText, "", kProxyIdle,
-         "!Proxy login or password longer than 255 bytes\r\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "/" + c.auth + " login of " +
-                     std::to_string(c.login.size()) + ", password of " +
-                     std::to_string(c.password.size()));
-        UseProxy(c.type, c.auth, c.login, c.password);
-        client.ProxyState = kProxyConnect;
-        Run({});
-        EXPECT_EQ(socket.sent, c.sent);
-        EXPECT_EQ(client.ProxyState, c.state);
-        EXPECT_EQ(window.transcript, c.shown);
-    }
-}
-
-TEST_F(ProxyTest, ServerAddressTooLongForSocks) {
-    CurrentInfo.Servers[0].Address = std::string(256, 'a');
-    UseProxy("SOCKS5", "NO");
-    Run({});
-    EXPECT_EQ(socket.sent, "");
-    EXPECT_EQ(client.ProxyState, kProxyIdle);
-    EXPECT_EQ(window.transcript, "!Server address longer than 255 bytes\r\n");
-
-    UseProxy("HTTP", "NO");
-    Run({});
-    EXPECT_TRUE(socket.sent.starts_with("\r\nCONNECT aaaa")) << "HTTP has no such limit";
-}
-
-TEST_F(ProxyTest, ConnectRequestCarriesTheSelectedServer) {
-    const struct {
-        std::string address;
-        std::uint16_t port;
-        std::string request;
-    } cases[] = {
-        {"dict.test", 2628, Bytes({5, 1, 0, 3, 9}) + "dict.test" + Bytes({0x0A, 0x44})},
-        {"10.0.0.1", 65535, Bytes({5, 1, 0, 3, 8}) + "10.0.0.1" + Bytes({0xFF, 0xFF})},
-        {"d", 65280, Bytes({5, 1, 0, 3, 1}) + "d" + Bytes({0xFF, 0x00})},
-        {std::string(255, 'a'), 0,
-         Bytes({5, 1, 0, 3, 255}) + std::string(255, 'a') + Bytes({0, 0})},
-    };
-    UseProxy("SOCKS5", "NO");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.address.substr(0, 10) + " " + std::to_string(c.port));
-        CurrentInfo.Servers[0].Address = c.address;
-        CurrentInfo.Servers[0].Port = c.port;
-        Run({Bytes({5, 0})});
-        EXPECT_EQ(socket.sent, kGreeting + c.request);
-        EXPECT_EQ(client.ProxyState, kProxyConnect);
-    }
-}
-
 // Each script runs whole, one byte at a time, and cut in two at every place; the server
 // text behind the proxy's part always comes with its last piece, as proxies send it.
 TEST_F(ProxyTest, HandshakesEndTheSameHoweverTheRepliesAreCut) {
@@ -143,43 +57,45 @@ TEST_F(ProxyTest, HandshakesEndTheSameHoweverTheRepliesAreCut) {
         std::string proxy;  // what the proxy sends
         std::string after;  // what the server sends behind it
         std::string sent;
-        std::uint8_t state;
+        ProxyHandshake::State state;
         std::string shown;
     } cases[] = {
         {"SOCKS5 without login", "SOCKS5", "NO", false, Bytes({5, 0}) + kIPv4Reply, kGreetingLine,
-         kGreeting + kConnectRequest, kProxyOpen, kGreetingShown},
+         kGreeting + kConnectRequest, ProxyHandshake::State::Open, kGreetingShown},
         {"SOCKS5 with login, bound to a name", "SOCKS5", "YES", false,
          Bytes({5, 2, 1, 0, 5, 0, 0, 3, 10}) + "proxy.test" + Bytes({0x1F, 0x90}), kGreetingLine,
-         kLoginGreeting + kLoginRequest + kConnectRequest, kProxyOpen, kGreetingShown},
+         kLoginGreeting + kLoginRequest + kConnectRequest, ProxyHandshake::State::Open,
+         kGreetingShown},
         {"login offered, none asked, bound to IPv6", "SOCKS5", "YES", false,
          Bytes({5, 0, 5, 0, 0, 4}) + std::string(18, '\x01'), kGreetingLine,
-         kLoginGreeting + kConnectRequest, kProxyOpen, kGreetingShown},
+         kLoginGreeting + kConnectRequest, ProxyHandshake::State::Open, kGreetingShown},
         {"only the second byte decides", "SOCKS5", "NO", false,
          Bytes({4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}), kGreetingLine, kGreeting + kConnectRequest,
-         kProxyOpen, kGreetingShown},
+         ProxyHandshake::State::Open, kGreetingShown},
         {"replies undecoded, the greeting decoded", "SOCKS5", "NO", true,
          Bytes({5, 0, 5, 0, 0, 1, 0xC3, 0xA9, 0xC3, 0xA9, 0xC3, 0xA9}), "220 caf\xC3\xA9\r\n",
-         kGreeting + kConnectRequest, kProxyOpen, "220 caf\xE9\r\n \r\n"},
-        {"method refused", "SOCKS5", "NO", false, Bytes({5, 0xFF}), "", kGreeting, kProxyGreeting,
-         "!Proxy method not supported\r\n"},
+         kGreeting + kConnectRequest, ProxyHandshake::State::Open, "220 caf\xE9\r\n \r\n"},
+        {"method refused", "SOCKS5", "NO", false, Bytes({5, 0xFF}), "", kGreeting,
+         ProxyHandshake::State::Greeting, "!Proxy method not supported\r\n"},
         {"login asked, none offered", "SOCKS5", "NO", false, Bytes({5, 2}), "", kGreeting,
-         kProxyGreeting, "!Proxy method not supported\r\n"},
+         ProxyHandshake::State::Greeting, "!Proxy method not supported\r\n"},
         {"login refused", "SOCKS5", "YES", false, Bytes({5, 2, 1, 2}), "",
-         kLoginGreeting + kLoginRequest, kProxyLogin, "!Proxy refused the login\r\n"},
+         kLoginGreeting + kLoginRequest, ProxyHandshake::State::Login,
+         "!Proxy refused the login\r\n"},
         {"target refused", "SOCKS5", "NO", false, Bytes({5, 0, 5, 5, 0, 1, 0, 0, 0, 0, 0, 0}), "",
-         kGreeting + kConnectRequest, kProxyConnect, "Proxy error: 5\r\n"},
+         kGreeting + kConnectRequest, ProxyHandshake::State::Connect, "Proxy error: 5\r\n"},
         {"HTTP tunnel", "HTTP", "NO", false, kTinyproxyHead, kGreetingLine, kHttpRequest,
-         kProxyIdle, kGreetingShown},
+         ProxyHandshake::State::Idle, kGreetingShown},
         {"HTTP 407 shown whole", "HTTP", "NO", false,
          "HTTP/1.0 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic\r\n\r\n",
-         "<html>407</html>\r\n", kHttpRequest, kProxyIdle,
+         "<html>407</html>\r\n", kHttpRequest, ProxyHandshake::State::Idle,
          "HTTP/1.0 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic\r\n\r\n"
          "<html>407</html>\r\n"},
         {"HTTP 401 with LF line ends", "HTTP", "NO", false,
-         "HTTP/1.0 401 Unauthorized\nServer: x\n\n", "<html>401</html>\n", kHttpRequest, kProxyIdle,
-         "HTTP/1.0 401 Unauthorized\nServer: x\n\n<html>401</html>\n"},
-        {"no HTTP answer at all", "HTTP", "NO", false, kGreetingLine, "", kHttpRequest, kProxyIdle,
-         kGreetingShown},
+         "HTTP/1.0 401 Unauthorized\nServer: x\n\n", "<html>401</html>\n", kHttpRequest,
+         ProxyHandshake::State::Idle, "HTTP/1.0 401 Unauthorized\nServer: x\n\n<html>401</html>\n"},
+        {"no HTTP answer at all", "HTTP", "NO", false, kGreetingLine, "", kHttpRequest,
+         ProxyHandshake::State::Idle, kGreetingShown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +104,7 @@ TEST_F(ProxyTest, HandshakesEndTheSameHoweverTheRepliesAreCut) {
         auto check = [&](const std::vector<std::string>& chunks, const std::string& how) {
             Run(chunks);
             EXPECT_EQ(socket.sent, c.sent) << how;
-            EXPECT_EQ(client.ProxyState, c.state) << how;
+            EXPECT_EQ(client.ProxyState(), c.state) << how;
             EXPECT_EQ(window.transcript, c.shown) << how;
         };
         check({c.proxy + c.after}, "whole");
@@ -231,7 +147,7 @@ TEST_F(ProxyTest, ANewConnectionStartsAFreshHandshake) {
     Run({Bytes({5, 0xFF})});
     UseProxy("NONE", "NO");
     Run({kGreetingLine});
-    EXPECT_EQ(client.ProxyState, kProxyIdle);
+    EXPECT_EQ(client.ProxyState(), ProxyHandshake::State::Idle);
     EXPECT_EQ(window.transcript, kGreetingShown) << "a direct connection after a refusal";
 }
 

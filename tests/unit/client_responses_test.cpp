@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/client_fixture.h"
 
 namespace lexon::test {
@@ -40,7 +40,7 @@ TEST_F(ResponsesTest, DatabaseListInThreeChunks) {
     EXPECT_EQ(window.databaseIndex, 0);
     EXPECT_EQ(CurrentInfo.Servers[0].Bases, lines);
     EXPECT_EQ(files.File2Info().Servers[0].Bases, lines) << "saved with the settings";
-    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
 // However the list arrives (with a bare completion line, whole in one chunk, byte by
@@ -55,7 +55,7 @@ TEST_F(ResponsesTest, DatabaseListDoesNotDependOnTheSplit) {
             Receive(reply.substr(at, piece));
         EXPECT_EQ(window.databases.size(), 3u);
         EXPECT_EQ(window.databases.back(), "jargon \"Jargon File\"");
-        EXPECT_EQ(client.CommandState, kPlain);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
         EXPECT_TRUE(window.transcript.starts_with(" 2  databases present: #"));
         EXPECT_TRUE(window.transcript.ends_with("#\r\n> List of Dictionaries comlete.\r\n"));
     }
@@ -65,7 +65,7 @@ TEST_F(ResponsesTest, ErrorRepliesEndTheRequestWithTheirLine) {
     AskDatabases();
     Receive("554 No databases present\r\n");
     EXPECT_EQ(window.transcript, "554 No databases present\r\n\r\n");
-    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
     EXPECT_EQ(window.databases, std::vector<std::string>{"All dics"}) << "list untouched";
 
     for (const std::string status : {"552 no match", "550 invalid database", "501 syntax error"}) {
@@ -74,7 +74,7 @@ TEST_F(ResponsesTest, ErrorRepliesEndTheRequestWithTheirLine) {
         const std::size_t mark = window.transcript.size();
         Receive(status + "\r\n");
         EXPECT_EQ(Since(mark), status + "\r\n\r\n");
-        EXPECT_EQ(client.CommandState, kPlain);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
         Receive("220 later text\r\n");
         EXPECT_TRUE(window.transcript.ends_with("220 later text\r\n \r\n")) << "shown as plain";
     }
@@ -89,7 +89,7 @@ TEST_F(ResponsesTest, DefinitionsInChunks) {
     ReceiveAll({"150 2 definitions retrieved\r\n", first, second + done});
     EXPECT_EQ(Since(mark), " 2  entries found: ##\r\n\r\n" + first + second + done +
                                std::string(29, '-') + "\r\n");
-    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
 TEST_F(ResponsesTest, DefinitionsKeepWhatTheChunkPerChunkReadingLost) {
@@ -124,7 +124,7 @@ TEST_F(ResponsesTest, DefinitionsKeepWhatTheChunkPerChunkReadingLost) {
             Receive(chunk);
         EXPECT_EQ(Since(mark), " 1  entries found: " + c.hashes + "\r\n\r\n" + body + done +
                                    std::string(29, '-') + "\r\n");
-        EXPECT_EQ(client.CommandState, kPlain);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(ResponsesTest, WhatFollowsACompletedReplyIsPlainText) {
         "150 1 definitions retrieved\r\n151 \"dog\" d \"D\"\r\nx\r\n.\r\n250 ok\r\n"
         "220 next\r\n");
     EXPECT_TRUE(window.transcript.ends_with(std::string(29, '-') + "\r\n220 next\r\n \r\n"));
-    EXPECT_EQ(client.CommandState, kPlain);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
 // A reply cut off by the end of its connection does not swallow the next greeting.
@@ -181,7 +181,7 @@ TEST_F(ResponsesTest, FailedSaveLeavesTheListPending) {
     ReceiveAll({kDbHeader, kDbLines});
     EXPECT_THROW(Receive(".\r\n250 ok\r\n"), RuntimeError);
     EXPECT_EQ(window.databases.size(), 3u) << "the list is shown";
-    EXPECT_EQ(client.CommandState, kDatabaseList);
+    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList);
     EXPECT_EQ(window.transcript.find("comlete"), std::string::npos);
 }
 

@@ -21,7 +21,7 @@ std::string Fixture(const std::string& name) {
 struct Outcome {
     std::string transcript;  // without the "#" marks
     std::vector<std::string> databases;
-    std::uint8_t state;
+    Awaited state;
     bool operator==(const Outcome&) const = default;
     friend void PrintTo(const Outcome& o, std::ostream* out) {
         *out << ::testing::PrintToString(o.transcript) << " state " << int(o.state);
@@ -43,7 +43,7 @@ class SplitTest : public ClientFixture {
             Receive(chunk);
         std::string shown = window.transcript;
         shown.erase(std::remove(shown.begin(), shown.end(), '#'), shown.end());
-        return {shown, window.databases, client.CommandState};
+        return {shown, window.databases, client.CommandState()};
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(SplitTest, CapturedRepliesGiveTheSameResultHoweverSplit) {
         ASSERT_FALSE(reply.empty());
         const Outcome whole = Run(c.request, {reply});
         EXPECT_NE(whole.transcript.find(c.shows), std::string::npos) << whole.transcript;
-        EXPECT_EQ(whole.state, kPlain) << "the reply completes";
+        EXPECT_EQ(whole.state, Awaited::Plain) << "the reply completes";
 
         for (std::size_t at = 1; at < reply.size(); ++at)
             ASSERT_EQ(Run(c.request, {reply.substr(0, at), reply.substr(at)}), whole)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/temp_dir.h"
 
 namespace lexon {

@@ -1,11 +1,12 @@
 #include "settings/local_text.h"
+#include "base/integers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 
 namespace lexon {
 namespace {

@@ -1,20 +1,23 @@
-// The stored proxy password: never in the clear on disk, read back whole, and an old
-// file's clear password still read and protected by the next save.
+// The stored proxy password: never in the clear on disk, read back whole, an old
+// file's clear password still read and protected by the next save, and a value this
+// account cannot open kept as it is and never sent.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 
-#include "support/settings_fixture.h"
+#include "base/errors.h"
+#include "support/client_fixture.h"
 
 namespace lexon::test {
 namespace {
 
-class PasswordTest : public SettingsFixture {
+class PasswordTest : public ClientFixture {
   protected:
-    void SetUp() override { std::filesystem::create_directories(base / "servers"); }
-
     std::string StoredValue() {
         const std::string main = ReadBytes(base / "lexon.ini");
         const std::string key = "[proxypassword]\r\n";
@@ -56,6 +59,14 @@ TEST_F(PasswordTest, KeyFileIsPrivateAndMadeOnlyWhenNeeded) {
     ASSERT_EQ(::stat(protector.KeyFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);
+
+    // A key in a folder of its own: the folder is made private too.
+    PasswordProtector nested(keyHome.path() / "share" / "lexon" / "key");
+    nested.Protect("x");
+    ASSERT_EQ(::stat((keyHome.path() / "share" / "lexon").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    const std::filesystem::directory_iterator folder(keyHome.path() / "share" / "lexon");
+    EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << "nothing but the key is left there";
 }
 
 TEST_F(PasswordTest, ClearPasswordOfAnOldFileIsReadAndProtectedOnTheNextSave) {
@@ -68,20 +79,118 @@ TEST_F(PasswordTest, ClearPasswordOfAnOldFileIsReadAndProtectedOnTheNextSave) {
     EXPECT_EQ(files.File2Info().Proxy.ProxyPassword, "old clear");
 }
 
-// A value that has the prefix but does not decrypt, here under another user's key or
-// damaged, is taken as it stands.
-TEST_F(PasswordTest, ValueThatDoesNotDecryptIsTakenAsThePassword) {
-    TempDir otherHome;
-    PasswordProtector other(otherHome / "key");
-    const std::string foreign = other.Protect("theirs");
-    EXPECT_EQ(protector.Unprotect(foreign), foreign);
+// A stored value that this account cannot open (another account's key, a damaged
+// value, a lost key, a key others can read) is kept byte for byte, never sent to the
+// proxy, and the user hears of it once.
+TEST_F(PasswordTest, ValueThatCannotBeOpenedIsKeptAndNeverSent) {
+    const struct {
+        const char* name;
+        std::function<std::string(PasswordProtector&)> stored;  // made with this account's key
+    } cases[] = {
+        {"another account's key",
+         [](PasswordProtector&) {
+             TempDir otherHome;
+             return PasswordProtector(otherHome / "key").Protect("theirs");
+         }},
+        {"a damaged value",
+         [](PasswordProtector& mine) {
+             std::string value = mine.Protect("secret");
+             value[10] = value[10] == 'A' ? 'B' : 'A';
+             return value;
+         }},
+        {"not even Base64", [](PasswordProtector&) { return std::string("prot1:!!"); }},
+        {"a lost key",
+         [](PasswordProtector& mine) {
+             const std::string value = mine.Protect("secret");
+             std::filesystem::remove(mine.KeyFile());
+             return value;
+         }},
+        {"a key that others can read",
+         [](PasswordProtector& mine) {
+             const std::string value = mine.Protect("secret");
+             ::chmod(mine.KeyFile().c_str(), 0644);
+             return value;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir home;
+        PasswordProtector mine(home / "key");
+        const std::string stored = c.stored(mine);
+        WriteMain(Lines({"[proxytype]", "HTTP", "[proxyadress]", "127.0.0.1", "[proxyport]", "8080",
+                         "[proxyauth]", "YES", "[proxylogin]", "joe", "[proxypassword]", stored,
+                         "[servers]", "127.0.0.1"}));
+        WriteServer("127.0.0.1", Lines({"[caption]", "Local", "[address]", "127.0.0.1", "[port]",
+                                        "2628", "[utf8]", "false", "[bases]"}));
+        RecordingNotifier told;
+        SettingsFiles reader(base.path(), told, mine);
+        CurrentInfo = reader.File2Info();
+        CurrentInfo = reader.File2Info();
+        ASSERT_EQ(told.warnings.size(), 1u);
+        EXPECT_NE(told.warnings[0].find("enter the password again in Setup"), std::string::npos)
+            << told.warnings[0];
+        EXPECT_FALSE(reader.LastReadImperfect());
 
-    const std::string mine = protector.Protect("mine");
-    EXPECT_EQ(protector.Unprotect(mine), "mine");
-    std::string damaged = mine;
-    damaged[10] = damaged[10] == 'A' ? 'B' : 'A';
-    for (const std::string& value : {damaged, std::string("prot1:"), std::string("prot1:!!")})
-        EXPECT_EQ(protector.Unprotect(value), value);
+        reader.Info2File(CurrentInfo);
+        EXPECT_EQ(StoredValue(), stored) << "written back byte for byte";
+
+        window.transcript.clear();
+        socket.sent.clear();
+        client.SetProxyInfo();
+        Connect();
+        EXPECT_EQ(socket.sent, "");
+        EXPECT_EQ(window.transcript,
+                  "!The stored proxy password cannot be read; enter it again in Setup\r\n");
+    }
+}
+
+// Nothing is read or written with a key file that other users can read.
+TEST_F(PasswordTest, KeyThatOthersCanReadIsRefusedForWriting) {
+    WholeInfo info;
+    info.Proxy.ProxyPassword = "x";
+    files.Info2File(info);
+    const std::string before = ReadBytes(base / "lexon.ini");
+    ::chmod(protector.KeyFile().c_str(), 0644);
+    info.Proxy.ProxyPassword = "new";
+    try {
+        files.Info2File(info);
+        FAIL() << "saved";
+    } catch (const RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("can be read or changed by other users"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ReadBytes(base / "lexon.ini"), before);
+}
+
+// The key's place never depends on the folder the program was started in.
+TEST(PasswordKeyPlaceTest, IsAbsoluteWhateverTheEnvironment) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto dataHome = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    const char* const homes[] = {"", "relative", nullptr};
+    for (const char* value : homes) {
+        if (value != nullptr)
+            ::setenv("HOME", value, 1);
+        else
+            ::unsetenv("HOME");
+        const std::filesystem::path key = PasswordProtector::DefaultKeyFile();
+        EXPECT_TRUE(key.empty() || key.is_absolute()) << key;
+    }
+    ::setenv("HOME", "/home/somebody", 1);
+    EXPECT_EQ(PasswordProtector::DefaultKeyFile(), "/home/somebody/.local/share/lexon/key");
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 
 namespace lexon::test {
@@ -171,6 +171,19 @@ std::vector<ReaderCase> Cases() {
              EXPECT_EQ(info.Servers[1], (ServersRec{"B", "b", 2628, true, {""}}));
              EXPECT_EQ(info.Servers[2], (ServersRec{"C", "c", 4464, false, {""}}));
          }},
+        {"an empty or a repeated address warns, naming the file",
+         kProxyKeys + Lines({"[servers]", "a", "b", "c", "b"}),
+         {{"a", Server("A", "", "1", "false", {})},
+          {"b", Server("B", "x", "2", "false", {})},
+          {"c", Server("C", "x", "3", "false", {})}},
+         {"Corrupt server file a.ini. Its address is empty!",
+          "Corrupt server file c.ini. Its address x is that of another server!",
+          "Corrupt server file b.ini. Its address x is that of another server!"},
+         "",
+         [](const WholeInfo& info) {
+             ASSERT_EQ(info.Servers.size(), 4u);
+             EXPECT_EQ(info.Servers[2].Caption, "C");
+         }},
         {"a port that does not convert stops the read",
          kProxyKeys + Lines({"[servers]", "a"}),
          {{"a", Server("A", "a", "2628 ", "false", {})}},
@@ -227,6 +240,7 @@ TEST_F(SettingsReaderTest, Cases) {
             EXPECT_TRUE(reader.LastReadFailed());
         }
         EXPECT_EQ(warnings.warnings, c.warnings);
+        EXPECT_EQ(reader.LastReadImperfect(), !c.error.empty() || !c.warnings.empty());
     }
 }
 

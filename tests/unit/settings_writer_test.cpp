@@ -1,5 +1,6 @@
 // Writing the settings: the exact bytes, the round trip through the reader, the
-// clearing of the servers folder, and a save that fails or is killed part way.
+// records it refuses, the clearing of the servers folder, a save that fails or is
+// killed part way, planted links, and two instances saving at once.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -10,11 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 #include "support/settings_fixture.h"
 
 namespace lexon::test {
@@ -72,7 +74,9 @@ TEST_F(SettingsWriterTest, WritesExactBytes) {
     EXPECT_EQ(ReadBytes(base.path() / "servers" / "b.example.ini"),
               Lines({"[caption]", "Beta", "", "[address]", "b.example", "", "[port]", "65535", "",
                      "[utf8]", "false", "", "[bases]"}));
-    EXPECT_EQ(Snapshot().size(), 4u) << "nothing but lexon.ini, servers/ and two server files";
+    EXPECT_EQ(Snapshot().size(), 5u)
+        << "nothing but lexon.ini, the lock of saves, servers/ and two server files";
+    EXPECT_TRUE(std::filesystem::exists(base / "lexon.lock"));
 }
 
 TEST_F(SettingsWriterTest, NoServersEndsWithTheListKeyAndEmptiesTheFolder) {
@@ -96,14 +100,42 @@ TEST_F(SettingsWriterTest, RoundTripGivesTheSameRecord) {
     EXPECT_TRUE(notifier.warnings.empty());
 }
 
-TEST_F(SettingsWriterTest, LaterEntryWinsAFileThatTwoEntriesShare) {
-    WholeInfo info = TwoServers();
-    info.Servers[1].Address = "a.example";
-    files.Info2File(info);
-    WholeInfo back = files.File2Info();
-    ASSERT_EQ(back.Servers.size(), 2u);
-    EXPECT_EQ(back.Servers[0].Caption, "Beta");
-    EXPECT_EQ(back.Servers[1].Caption, "Beta");
+// A record that would not read back as it was written is refused whole.
+TEST_F(SettingsWriterTest, RefusesValuesTheFilesCannotGiveBack) {
+    files.Info2File(TwoServers());
+    const auto before = Snapshot();
+    const std::string cannot =
+        " holds a line break or the byte 1A, which the settings files cannot hold; nothing was "
+        "saved";
+    const struct {
+        std::function<void(WholeInfo&)> change;
+        std::string error;
+    } cases[] = {
+        {[](WholeInfo& i) { i.Servers[1].Address = ""; },
+         "Server \"Beta\" has no address; nothing was saved"},
+        {[](WholeInfo& i) { i.Servers[1].Address = "a.example"; },
+         "The address \"a.example\" of server \"Beta\" is used by another server; nothing was "
+         "saved"},
+        {[](WholeInfo& i) { i.Servers[0].Caption = "Al\r\npha"; },
+         "The caption of the server at \"a.example\"" + cannot},
+        {[](WholeInfo& i) { i.Servers[1].Address = "b\n.example"; },
+         "The address of server \"Beta\"" + cannot},
+        {[](WholeInfo& i) {
+             i.Servers[0].Bases[2] =
+                 "jar\x1A"
+                 "gon";
+         },
+         "A database line of server \"Alpha\"" + cannot},
+        {[](WholeInfo& i) { i.Proxy.ProxyAddress = "proxy\r"; }, "The proxy address" + cannot},
+        {[](WholeInfo& i) { i.Proxy.ProxyLogin = "jo\ne"; }, "The proxy login" + cannot},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        WholeInfo info = TwoServers();
+        c.change(info);
+        EXPECT_EQ(Error(info), c.error);
+        EXPECT_EQ(Snapshot(), before);
+    }
 }
 
 TEST_F(SettingsWriterTest, RemovesWhatNoEntryOwnsAndKeepsSubfolders) {
@@ -168,14 +200,10 @@ TEST_F(SettingsWriterTest, RefusedSavesChangeNothingOnDisk) {
               "The server address \"../lexon\" cannot name a file in the servers folder");
     EXPECT_EQ(Snapshot(), before);
 
-    std::filesystem::create_directory(base / "lexon.ini.new");
-    EXPECT_EQ(Error(TwoServers()), "File access denied");
-    std::filesystem::remove(base / "lexon.ini.new");
-    EXPECT_EQ(Snapshot(), before);
-
-    std::filesystem::create_directory(base.path() / "servers" / "b.example.ini.new");
-    EXPECT_EQ(Error(TwoServers()), "File access denied");
-    std::filesystem::remove(base.path() / "servers" / "b.example.ini.new");
+    // Its file's name fits; the name it is written under first does not.
+    WholeInfo longName = TwoServers();
+    longName.Servers[1].Address = std::string(245, 'b');
+    EXPECT_EQ(Error(longName), "Invalid filename");
     EXPECT_EQ(Snapshot(), before);
 
     std::filesystem::permissions(base / "lexon.ini", std::filesystem::perms::owner_read);
@@ -262,6 +290,94 @@ TEST_F(SettingsWriterTest, KilledSaveLeavesAReadableConfiguration) {
         // The file that both lists share may already hold its new content.
         EXPECT_TRUE(back.Servers[1] == oldBack.Servers[1] ||
                     back.Servers[1] == nextBack.Servers[0]);
+    }
+}
+
+// Links planted where a save writes its new files, and a servers folder that is a
+// link: nothing outside the settings folder may change.
+TEST_F(SettingsWriterTest, PlantedLinksLeaveEverythingOutsideAsItWas) {
+    TempDir outside;
+    WriteBytes(outside / "victim", "must survive");
+    WriteBytes(outside / "folder" / "a.example.ini", "must survive too");
+    const auto outsideNow = [&] {
+        return std::vector<std::string>{ReadBytes(outside / "victim"),
+                                        ReadBytes(outside.path() / "folder" / "a.example.ini")};
+    };
+    const auto outsideBefore = outsideNow();
+    const auto servers = base.path() / "servers";
+    for (const auto& at :
+         {base / "lexon.ini.new", servers / "a.example.ini.new", servers / "b.example.ini.new"})
+        std::filesystem::create_symlink(outside / "victim", at);
+
+    files.Info2File(TwoServers());
+    EXPECT_EQ(outsideNow(), outsideBefore);
+    EXPECT_EQ(files.File2Info().Servers.size(), 2u);
+
+    // A servers folder that leads elsewhere is refused before anything changes.
+    std::filesystem::remove_all(servers);
+    std::filesystem::create_directory_symlink(outside / "folder", servers);
+    const auto before = Snapshot();
+    EXPECT_EQ(Error(TwoServers()), "Invalid filename");
+    EXPECT_EQ(Error(WholeInfo{}), "Invalid filename");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(outsideNow(), outsideBefore);
+    EXPECT_TRUE(ClearDir(servers, notifier));
+    EXPECT_EQ(outsideNow(), outsideBefore);
+}
+
+// Two instances in one folder saving at once, over and over: each save runs whole
+// after the other, so what is on disk always reads back as one of the two.
+TEST_F(SettingsWriterTest, ConcurrentSavesLeaveOneConfigurationWhole) {
+    const auto configuration = [](const std::string& tag, int servers) {
+        WholeInfo info;
+        info.Proxy = {"NONE", tag, "", "NO", "", ""};
+        for (int i = 0; i < servers; ++i) {
+            const std::string address = tag + std::to_string(i) + ".example";
+            info.ServerNames.push_back(address);
+            info.Servers.push_back({tag + " server", address, 2628, false, {"db " + tag}});
+        }
+        return info;
+    };
+    const WholeInfo first = configuration("first", 40);
+    const WholeInfo second = configuration("second", 30);
+    files.Info2File(first);
+    const WholeInfo firstBack = files.File2Info();
+    files.Info2File(second);
+    const WholeInfo secondBack = files.File2Info();
+
+    for (int round = 0; round < 40; ++round) {
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = ::fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] == 0) {
+                char byte;
+                ::close(go[1]);
+                int status = ::read(go[0], &byte, 1) == 0 ? 0 : 1;  // waits for the start
+                try {
+                    files.Info2File(c == 0 ? first : second);
+                } catch (...) {
+                    status = 2;
+                }
+                ::_exit(status);
+            }
+        }
+        ::close(go[0]);
+        ::close(go[1]);  // both start now
+        for (pid_t child : children) {
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        WholeInfo back;
+        ASSERT_NO_THROW(back = files.File2Info()) << "round " << round;
+        EXPECT_TRUE(back == firstBack || back == secondBack) << "round " << round;
+        std::size_t serverFiles = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(base / "servers"))
+            serverFiles += entry.path().extension() == ".ini";
+        EXPECT_EQ(serverFiles, back.Servers.size()) << "round " << round;
     }
 }
 

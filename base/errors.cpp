@@ -1,4 +1,4 @@
-#include "settings/errors.h"
+#include "base/errors.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +17,7 @@ void ThrowInOutError(int err, const std::filesystem::path& path) {
         }
         case ENOTDIR:
         case ENAMETOOLONG:
+        case ELOOP:  // a link where no link may stand
         case EINVAL:
         case EILSEQ:
             throw InOutError("Invalid filename");

@@ -2,6 +2,8 @@
 // reported as InOutError.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,9 +13,14 @@ namespace lexon {
 // The whole content of a file.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// Creates or truncates `path`, writes `data` and flushes it to the disk before
-// returning, so that a rename that follows publishes complete contents.
-void WriteFileDurably(const std::filesystem::path& path, std::string_view data);
+// Creates `path`, which must not exist yet (nor a link in its place: none is
+// followed), with `mode` less the umask, writes `data` and flushes it to the disk
+// before returning, so that a rename that follows publishes complete contents.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view data, mode_t mode = 0666);
+
+// A name beside `target` for its new contents that no other process or thread uses:
+// `target` + ".<pid>-<n>-<random>.new".
+std::filesystem::path PendingName(const std::filesystem::path& target);
 
 // Moves `from` over `to` in one step.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);

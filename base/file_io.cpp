@@ -1,13 +1,16 @@
-#include "settings/file_io.h"
+#include "base/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <random>
+#include <string>
 
-#include "settings/errors.h"
+#include "base/errors.h"
 
 namespace lexon {
 namespace {
@@ -50,8 +53,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return data;
 }
 
-void WriteFileDurably(const std::filesystem::path& path, std::string_view data) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+void WriteFileDurably(const std::filesystem::path& path, std::string_view data, mode_t mode) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.get() < 0)
         ThrowInOutError(errno, path);
     while (!data.empty()) {
@@ -65,6 +68,16 @@ void WriteFileDurably(const std::filesystem::path& path, std::string_view data) 
     }
     if (::fsync(fd.get()) != 0)
         ThrowInOutError(errno, path);
+}
+
+// The process id and a counter tell apart the saves that run; a random part keeps a
+// new process clear of what a killed one with the same id left behind.
+std::filesystem::path PendingName(const std::filesystem::path& target) {
+    static std::atomic<unsigned long> counter{0};
+    char random[9];
+    std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(std::random_device{}()));
+    return target.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+           "-" + random + ".new";
 }
 
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -1,12 +1,8 @@
-// The proxy handshake: what the client sends to a SOCKS5 or HTTP CONNECT proxy once
-// the connection to it is up, and how it reads the proxy's replies. The replies are
-// read from the stream, so a reply cut into pieces is read whole, and whatever the
-// server sent behind the last reply takes the normal course of the read frame.
-#include <string_view>
+#include "client/proxy_handshake.h"
+
 #include <utility>
 
-#include "client/dict_client.h"
-#include "client/transcript.h"
+#include "client/line_stream.h"
 #include "encoding/base64.h"
 
 namespace lexon {
@@ -33,18 +29,17 @@ std::string SocksLoginRequest(const std::string& login, const std::string& passw
 
 // RFC 1928 section 4: CONNECT to a domain name (type 03) with the address as
 // configured, a dotted IPv4 address too; the port high byte first.
-std::string SocksConnectRequest(const ServersRec& server) {
-    return Byte(0x05) + Byte(0x01) + Byte(0x00) + Byte(0x03) + Byte(server.Address.size()) +
-           server.Address + Byte(server.Port >> 8) + Byte(server.Port & 0xFF);
+std::string SocksConnectRequest(const std::string& address, std::uint16_t port) {
+    return Byte(0x05) + Byte(0x01) + Byte(0x00) + Byte(0x03) + Byte(address.size()) + address +
+           Byte(port >> 8) + Byte(port & 0xFF);
 }
 
 // An empty line leads the request, which servers skip (RFC 7230 section 3.5). Proxies
 // differ in which header they take the credentials from, so both carry them.
-std::string HttpConnectRequest(const ServersRec& server, bool login) {
+std::string HttpConnectRequest(const ServersRec& server, const ProxyRec& proxy, bool login) {
     std::string request =
         "\r\nCONNECT " + server.Address + ":" + std::to_string(server.Port) + " HTTP/1.0\r\n";
     if (login) {
-        const ProxyRec& proxy = CurrentInfo.Proxy;
         const std::string credentials =
             Base64Encoding(proxy.ProxyLogin + ":" + proxy.ProxyPassword);
         request += "Authorization: Basic " + credentials + "\r\n";
@@ -88,137 +83,134 @@ bool HttpSuccess(std::string_view statusLine) {
 
 }  // namespace
 
-void DictClient::ProxyOpening() {
-    handshake_.clear();
+ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersRec* server) {
+    // Nothing of an earlier connection's handshake carries over: a state left from it
+    // would take the new server's greeting for a proxy reply.
+    received_.clear();
     headScanned_ = 0;
-    const ProxyRec& proxy = CurrentInfo.Proxy;
-    if (proxy.ProxyType == "NONE") {
-        ProxyState = kProxyIdle;
-        return;
-    }
-    const bool socks = proxy.ProxyType == "SOCKS5";
-    const bool login = proxy.ProxyAuth == "YES";
-    if ((!socks && proxy.ProxyType != "HTTP") || (!login && proxy.ProxyAuth != "NO"))
-        return;
+    state_ = State::Idle;
+    Step step;
+    if (proxy.ProxyType == kProxyNone)
+        return step;
+    const bool socks = proxy.ProxyType == kProxySocks5;
+    const bool login = proxy.ProxyAuth == kAuthYes;
+    if ((!socks && proxy.ProxyType != kProxyHttp) || (!login && proxy.ProxyAuth != kAuthNo))
+        return step;
 
-    ProxyState = kProxyIdle;
-    const ServersRec* server = TunnelTarget(socks);
-    if (server == nullptr)
-        return;
+    // A stored password that could not be read is not sent in place of the real one.
+    if (login && !proxy.UnreadablePassword.empty()) {
+        step.message = "!The stored proxy password cannot be read; enter it again in Setup";
+        return step;
+    }
+    if (server == nullptr) {
+        step.message = "! No server selected";
+        return step;
+    }
+    if (socks && server->Address.size() > kMaxSocksField) {
+        step.message = "!Server address longer than 255 bytes";
+        return step;
+    }
     if (!socks) {
-        ProxyState = kProxyHttpAnswer;
-        socket_.SendText(HttpConnectRequest(*server, login));
-        return;
+        state_ = State::HttpAnswer;
+        step.send = HttpConnectRequest(*server, proxy, login);
+        return step;
     }
     if (login &&
         (proxy.ProxyLogin.size() > kMaxSocksField || proxy.ProxyPassword.size() > kMaxSocksField)) {
-        AddLine(window_, "!Proxy login or password longer than 255 bytes");
-        return;
+        step.message = "!Proxy login or password longer than 255 bytes";
+        return step;
     }
-    ProxyState = login ? kProxyLoginGreeting : kProxyGreeting;
-    socket_.SendText(SocksGreeting(login));
+    login_ = proxy.ProxyLogin;
+    password_ = proxy.ProxyPassword;
+    address_ = server->Address;
+    port_ = server->Port;
+    state_ = login ? State::LoginGreeting : State::Greeting;
+    step.send = SocksGreeting(login);
+    return step;
 }
 
-// The selected server, when a tunnel can lead there; otherwise a line tells why not.
-const ServersRec* DictClient::TunnelTarget(bool socks) {
-    const ServersRec* server = SelectedServer();
-    if (server == nullptr) {
-        AddLine(window_, "! No server selected");
-        return nullptr;
-    }
-    if (socks && server->Address.size() > kMaxSocksField) {
-        AddLine(window_, "!Server address longer than 255 bytes");
-        return nullptr;
-    }
-    return server;
-}
-
-std::string DictClient::ProxyReply(const std::string& chunk) {
-    handshake_ += chunk;
+ProxyHandshake::Step ProxyHandshake::Feed(std::string_view bytes) {
+    received_ += bytes;
+    Step step;
     for (;;) {
         bool stepped = false;
-        switch (ProxyState) {
-            case kProxyLoginGreeting:
-            case kProxyGreeting:
-                stepped = MethodReplyStep();
+        switch (state_) {
+            case State::LoginGreeting:
+            case State::Greeting:
+                stepped = MethodReplyStep(step);
                 break;
-            case kProxyLogin:
-                stepped = LoginStatusStep();
+            case State::Login:
+                stepped = LoginStatusStep(step);
                 break;
-            case kProxyConnect:
-                stepped = ConnectReplyStep();
+            case State::Connect:
+                stepped = ConnectReplyStep(step);
                 break;
-            case kProxyHttpAnswer:
+            case State::HttpAnswer:
                 stepped = HttpAnswerStep();
                 break;
             default:
                 headScanned_ = 0;
-                return std::exchange(handshake_, std::string());
+                step.passOn = std::exchange(received_, std::string());
+                return step;
         }
         if (!stepped)
-            return {};
+            return step;
     }
 }
 
 // A refused step drops what the proxy sent with the refusal: it is no reply to wait
 // for. The state stays, so the proxy's next bytes are read as the same reply again.
-bool DictClient::MethodReplyStep() {
-    if (handshake_.size() < 2)
+bool ProxyHandshake::MethodReplyStep(Step& step) {
+    if (received_.size() < 2)
         return false;
-    const std::uint8_t method = Verdict(handshake_);
-    if (method == 0x02 && ProxyState == kProxyLoginGreeting) {
-        handshake_.erase(0, 2);
-        ProxyState = kProxyLogin;
-        socket_.SendText(
-            SocksLoginRequest(CurrentInfo.Proxy.ProxyLogin, CurrentInfo.Proxy.ProxyPassword));
+    const std::uint8_t method = Verdict(received_);
+    if (method == 0x02 && state_ == State::LoginGreeting) {
+        received_.erase(0, 2);
+        state_ = State::Login;
+        step.send += SocksLoginRequest(login_, password_);
     } else if (method != 0x00) {
-        handshake_.clear();
-        AddLine(window_, "!Proxy method not supported");
+        received_.clear();
+        step.message = "!Proxy method not supported";
     } else {
-        handshake_.erase(0, 2);
-        SendConnectRequest();
+        received_.erase(0, 2);
+        SendConnectRequest(step);
     }
     return true;
 }
 
 // RFC 1929 section 2: status 00 lets the client go on; after any other the proxy
 // closes the connection.
-bool DictClient::LoginStatusStep() {
-    if (handshake_.size() < 2)
+bool ProxyHandshake::LoginStatusStep(Step& step) {
+    if (received_.size() < 2)
         return false;
-    if (Verdict(handshake_) != 0x00) {
-        handshake_.clear();
-        AddLine(window_, "!Proxy refused the login");
+    if (Verdict(received_) != 0x00) {
+        received_.clear();
+        step.message = "!Proxy refused the login";
     } else {
-        handshake_.erase(0, 2);
-        SendConnectRequest();
+        received_.erase(0, 2);
+        SendConnectRequest(step);
     }
     return true;
 }
 
 // Each step is sent only once the reply before it has come: some proxies drop what
 // arrives ahead of its turn.
-void DictClient::SendConnectRequest() {
-    const ServersRec* server = TunnelTarget(true);
-    if (server == nullptr) {
-        ProxyState = kProxyIdle;
-        return;
-    }
-    ProxyState = kProxyConnect;
-    socket_.SendText(SocksConnectRequest(*server));
+void ProxyHandshake::SendConnectRequest(Step& step) {
+    state_ = State::Connect;
+    step.send += SocksConnectRequest(address_, port_);
 }
 
-bool DictClient::ConnectReplyStep() {
-    const std::size_t length = ConnectReplyLength(handshake_);
-    if (length == 0 || handshake_.size() < length)
+bool ProxyHandshake::ConnectReplyStep(Step& step) {
+    const std::size_t length = ConnectReplyLength(received_);
+    if (length == 0 || received_.size() < length)
         return false;
-    const std::uint8_t code = Verdict(handshake_);
+    const std::uint8_t code = Verdict(received_);
     if (code != 0x00) {
-        handshake_.clear();
-        AddLine(window_, "Proxy error: " + std::to_string(code));
+        received_.clear();
+        step.message = "Proxy error: " + std::to_string(code);
     } else {
-        handshake_.erase(0, length);
-        ProxyState = kProxyOpen;
+        received_.erase(0, length);
+        state_ = State::Open;
     }
     return true;
 }
@@ -226,22 +218,22 @@ bool DictClient::ConnectReplyStep() {
 // The answer's head ends with its first empty line. A 2xx status opens the tunnel and
 // the head is dropped; any other answer is the proxy's word to the user and is shown
 // whole, and so is text that is no HTTP answer at all.
-bool DictClient::HttpAnswerStep() {
+bool ProxyHandshake::HttpAnswerStep() {
     std::size_t start = headScanned_;
-    for (std::size_t end; (end = handshake_.find('\n', start)) != std::string::npos;
+    for (std::size_t end; (end = received_.find('\n', start)) != std::string::npos;
          start = end + 1) {
         const std::string_view line =
-            LineContent(std::string_view(handshake_).substr(start, end + 1 - start));
+            LineContent(std::string_view(received_).substr(start, end + 1 - start));
         if (start == 0 && !line.starts_with("HTTP/")) {
-            ProxyState = kProxyIdle;
+            state_ = State::Idle;
             return true;
         }
         if (line.empty()) {
             const std::string_view statusLine =
-                std::string_view(handshake_).substr(0, handshake_.find('\n') + 1);
+                std::string_view(received_).substr(0, received_.find('\n') + 1);
             if (HttpSuccess(LineContent(statusLine)))
-                handshake_.erase(0, end + 1);
-            ProxyState = kProxyIdle;
+                received_.erase(0, end + 1);
+            state_ = State::Idle;
             return true;
         }
     }

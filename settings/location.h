@@ -1,0 +1,37 @@
+// Where the settings files live. A copy of the program with "lexon.ini" beside it
+// keeps its settings there (a portable copy, the build folder). An installed program
+// lives in a folder its users cannot write, so each user gets the same files in their
+// own configuration folder, laid from the installed defaults on the first start.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lexon {
+
+// What the choice depends on besides the program's folder; empty means unset.
+struct SettingsEnvironment {
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME
+    std::string home;           // $HOME
+    std::string accountHome;    // the user's home folder in the password database
+
+    static SettingsEnvironment OfThisProcess();
+};
+
+// `programFolder` when lexon.ini is there; otherwise $XDG_CONFIG_HOME/lexon (only an
+// absolute path counts), else <home>/.config/lexon with $HOME or, when that is unset,
+// the account's home. With no home at all, the program's folder.
+std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder,
+                                     const SettingsEnvironment& environment);
+
+// The defaults an installed program ships: <prefix>/share/lexon beside <prefix>/bin.
+std::filesystem::path InstalledDefaults(const std::filesystem::path& programFolder);
+
+// Creates `folder` and lays the defaults into it without touching what is there: the
+// configuration (lexon.ini with its server files) when lexon.ini is missing, lexon.ini
+// last so that an interrupted first start is completed on the next; any other
+// settings file of `defaults` (utf8.ini) when that file is missing. Missing defaults
+// lay nothing. File errors are InOutError.
+void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder);
+
+}  // namespace lexon

@@ -1,0 +1,15 @@
+// SIGTERM, which a session logout sends to the programs still running, ends this one
+// the way the user's close box does, so that the settings are saved.
+#pragma once
+
+#include <QWidget>
+
+namespace lexon {
+
+// From now on SIGTERM closes `window` through its close handler. While a modal
+// dialog or message box is open the window cannot close; the program then ends at
+// once, as it would without this handler, and what the dialog held unconfirmed is
+// lost as with Cancel.
+void CloseOnTerminate(QWidget& window);
+
+}  // namespace lexon
