@@ -441,15 +441,20 @@ int ShowDefinitionAsChild(const std::string& what) {
         QApplication::processEvents();
         SettleHeap();
         before = AllocatedKiB();
-        const QString text = QString::fromLatin1(definition.body);  // the widget shares it
-        const auto begin = std::chrono::steady_clock::now();
-        QTextCursor cursor(edit.document());
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text);
-        edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
-        edit.viewport()->repaint();
-        ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        {
+            const QString text = QString::fromLatin1(definition.body);
+            const auto begin = std::chrono::steady_clock::now();
+            QTextCursor cursor(edit.document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text);
+            edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+            edit.viewport()->repaint();
+            ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        }
         SettleEvents();
+        SettleHeap();
+        std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
+        return 0;  // while the widget still holds the text
     } else {
         Settings settings(1);
         lexon::TForm1 form(settings.files, settings.folder.path());
@@ -475,15 +480,14 @@ int ShowDefinitionAsChild(const std::string& what) {
         before = AllocatedKiB();
         const auto begin = std::chrono::steady_clock::now();
         form.Client().Button2Click();
-        SpinUntil([&] { return form.Client().CommandState == lexon::kPlain; });
+        SpinUntil([&] { return form.Client().CommandState() == lexon::Awaited::Plain; });
         form.Memo1->viewport()->repaint();
         ms = Milliseconds(std::chrono::steady_clock::now() - begin);
         SettleEvents();
+        SettleHeap();
         std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
         return 0;  // before the window and the server go
     }
-    std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
-    return 0;
 }
 
 void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
