@@ -1,26 +1,42 @@
-// The main window on the offscreen platform, against an empty QMainWindow:
-// appending to a 50 MiB transcript against appending to an empty one; start-up
-// (constructing the window and running its activation with 200 servers, against
-// constructing and showing an empty QMainWindow), both within one process and as a
-// fresh process of this program from main() to the idle window; and the resident
-// size of each idle window in a fresh process.
+// The main window on the offscreen platform.
+// - Appending to a 50 MiB transcript against appending to an empty one.
+// - Start-up: constructing the window and running its activation with 200 servers,
+//   against constructing and showing an empty QMainWindow, both within one process
+//   and as a fresh process of this program from main() to the idle window; and the
+//   resident size of each idle window in a fresh process.
+// - One long line without a line end against the same bytes as 80-byte lines, sent
+//   by a loopback server: from Connect until every byte is shown, disconnected and
+//   painted; and the longest time the event loop was kept from input meanwhile.
+// - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
+//   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
+//   is given the same text.
+#include <malloc.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/files.h"
@@ -108,12 +124,165 @@ void BM_MainWindowWith200Servers(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowWith200Servers)->Unit(benchmark::kMillisecond);
 
-long ResidentKiB() {
+// A server for one connection on a free loopback port, on a thread of its own: it
+// runs `serve` on the accepted socket, then waits for the client to close.
+class LoopbackServer {
+  public:
+    explicit LoopbackServer(std::function<void(int)> serve) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this, serve = std::move(serve)] {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0)
+                return;
+            connection_ = fd;
+            serve(fd);
+            char sink[4096];
+            while (::recv(fd, sink, sizeof sink, 0) > 0) {
+            }
+            ::close(fd);
+        });
+    }
+    ~LoopbackServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (connection_ >= 0)
+            ::shutdown(connection_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::uint16_t port() const { return port_; }
+
+  private:
+    int listener_ = -1;
+    std::atomic<int> connection_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+void SendAll(int fd, const std::string& bytes) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const ssize_t n =
+            ::send(fd, bytes.data() + at, std::min(kPiece, bytes.size() - at), MSG_NOSIGNAL);
+        if (n <= 0)
+            return;
+        at += static_cast<std::size_t>(n);
+    }
+}
+
+// Runs the event loop until `done`; returns the longest time in milliseconds that
+// the loop was kept from its events, which is how long a key press would have waited.
+template <typename Done>
+double SpinUntil(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    while (!done())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<double>(std::max(longest, clock.elapsed() - last));
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Points the first server at a loopback port.
+void ServeFrom(std::uint16_t port) {
+    lexon::CurrentInfo.Servers.at(0) = {"Test", "127.0.0.1", port, false, {}};
+}
+
+struct Shown {
+    double ms = 0;
+    double pauseMs = 0;
+};
+
+// Plain server text through the client into the window: from Connect until every
+// byte is shown, the connection closed again and the transcript painted.
+Shown ShowServerText(lexon::TForm1& form, const std::string& bytes) {
+    LoopbackServer server([&bytes](int fd) { SendAll(fd, bytes); });
+    ServeFrom(server.port());
+    form.SetTranscriptText("");
+    QApplication::processEvents();
+    const auto shown = static_cast<int>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != '\r'; }));
+    const auto begin = std::chrono::steady_clock::now();
+    form.Client().Button1Click();
+    const int target = form.Memo1->document()->characterCount() + shown;
+    Shown result;
+    result.pauseMs = SpinUntil([&] { return form.Memo1->document()->characterCount() >= target; });
+    form.Client().Button1Click();
+    form.Memo1->viewport()->repaint();
+    result.ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+    return result;
+}
+
+void BM_LongLineAgainstLines(benchmark::State& state) {
+    Settings settings(1);
+    lexon::TForm1 form(settings.files, settings.folder.path());
+    form.show();
+    QApplication::processEvents();
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    const std::string longLine(size, 'x');
+    std::string lines;
+    lines.reserve(size);
+    while (lines.size() + 80 <= size)
+        lines += std::string(78, 'x') + "\r\n";
+    lines.resize(size, 'x');
+    Shown asLong, asLines;
+    for (auto _ : state) {
+        asLong = ShowServerText(form, longLine);
+        asLines = ShowServerText(form, lines);
+    }
+    state.counters["long_ms"] = asLong.ms;
+    state.counters["lines_ms"] = asLines.ms;
+    state.counters["ratio"] = asLines.ms > 0 ? asLong.ms / asLines.ms : 0;
+    state.counters["long_pause_ms"] = asLong.pauseMs;
+    state.counters["lines_pause_ms"] = asLines.pauseMs;
+}
+BENCHMARK(BM_LongLineAgainstLines)->Arg(8)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A definition of about 10 MiB in lines of some 70 characters, as the server sends
+// it, and the text that the transcript shows of it.
+struct Definition {
+    std::string reply;
+    std::string body;  // the lines as shown, LF-separated
+};
+
+Definition TenMiBDefinition() {
+    Definition d;
+    d.reply = "150 1 definitions retrieved\r\n151 \"apple\" wn \"WordNet\"\r\n";
+    for (int i = 0; d.body.size() < (10u << 20); ++i) {
+        std::string line = "  apple, sense " + std::to_string(i) +
+                           ": fruit with red or yellow or green skin and crisp flesh";
+        d.reply += line + "\r\n";
+        d.body += line + "\n";
+    }
+    d.reply += ".\r\n250 ok [d/m/c = 1/0/20; 0.000r 0.000u 0.000s]\r\n";
+    return d;
+}
+
+// A field of /proc/self/status, in KiB.
+long StatusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == field) {
             status >> value;
             return value;
         }
@@ -122,9 +291,34 @@ long ResidentKiB() {
     return 0;
 }
 
+long ResidentKiB() {
+    return StatusKiB("VmRSS:");
+}
+
+// The resident memory that the process allocated itself, without the mapped files
+// (libraries, fonts) that come and go with the system's page cache.
+long AllocatedKiB() {
+    return StatusKiB("RssAnon:");
+}
+
+// What a child prints: a memory figure in KiB and a time in microseconds.
+// Gives the memory that earlier work freed back to the system, so that a child's
+// growth counts only what comes after.
+void SettleHeap() {
+    ::malloc_trim(0);
+}
+
+// Runs the event loop for a while, so that what the window does once idle is done.
+void SettleEvents() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 struct ChildFigures {
-    long residentKiB = 0;
-    long startUpMicros = 0;
+    long kib = 0;
+    long micros = 0;
 };
 
 // Runs this program again as `--child=<what>` and reads the figures it prints.
@@ -150,27 +344,39 @@ ChildFigures RunChild(const char* what) {
     if (spawned == 0) {
         char buffer[128] = {};
         if (::read(out[0], buffer, sizeof buffer - 1) > 0)
-            std::sscanf(buffer, "%ld %ld", &figures.residentKiB, &figures.startUpMicros);
+            std::sscanf(buffer, "%ld %ld", &figures.kib, &figures.micros);
         ::waitpid(pid, nullptr, 0);
     }
     ::close(out[0]);
     return figures;
 }
 
-template <typename Field>
-double MedianOf(const char* what, int runs, Field field) {
-    std::vector<long> values;
+std::vector<ChildFigures> RunChildren(const char* what, int runs) {
+    std::vector<ChildFigures> figures;
     for (int i = 0; i < runs; ++i)
-        values.push_back(RunChild(what).*field);
+        figures.push_back(RunChild(what));
+    return figures;
+}
+
+template <typename Field>
+double Median(const std::vector<ChildFigures>& figures, Field field) {
+    std::vector<long> values;
+    for (const ChildFigures& f : figures)
+        values.push_back(f.*field);
     std::sort(values.begin(), values.end());
     return static_cast<double>(values[values.size() / 2]);
+}
+
+template <typename Field>
+double MedianOf(const char* what, int runs, Field field) {
+    return Median(RunChildren(what, runs), field);
 }
 
 void BM_StartUpInFreshProcess(benchmark::State& state) {
     double empty = 0, main = 0;
     for (auto _ : state) {
-        empty = MedianOf("empty", 11, &ChildFigures::startUpMicros);
-        main = MedianOf("main200", 11, &ChildFigures::startUpMicros);
+        empty = MedianOf("empty", 11, &ChildFigures::micros);
+        main = MedianOf("main200", 11, &ChildFigures::micros);
     }
     state.counters["empty_ms"] = empty / 1000;
     state.counters["main_ms"] = main / 1000;
@@ -181,8 +387,8 @@ BENCHMARK(BM_StartUpInFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond
 void BM_ResidentSize(benchmark::State& state) {
     double empty = 0, main = 0;
     for (auto _ : state) {
-        empty = MedianOf("empty", 3, &ChildFigures::residentKiB);
-        main = MedianOf("main", 3, &ChildFigures::residentKiB);
+        empty = MedianOf("empty", 3, &ChildFigures::kib);
+        main = MedianOf("main", 3, &ChildFigures::kib);
     }
     state.counters["empty_KiB"] = empty;
     state.counters["main_KiB"] = main;
@@ -220,6 +426,90 @@ int RunAsChild(const std::string& what, std::chrono::steady_clock::time_point st
     return 0;
 }
 
+// A fresh process that shows the 10 MiB definition: in the window, looked up from a
+// loopback server, or in a bare QPlainTextEdit given the same text. Prints the memory
+// the text added and the time from Send (or from the insertion) until it is painted.
+int ShowDefinitionAsChild(const std::string& what) {
+    const Definition definition = TenMiBDefinition();
+    long before = 0;
+    double ms = 0;
+    if (what == "bare") {
+        QPlainTextEdit edit;
+        edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit.resize(523, 281);
+        edit.show();
+        QApplication::processEvents();
+        SettleHeap();
+        before = AllocatedKiB();
+        {
+            const QString text = QString::fromLatin1(definition.body);
+            const auto begin = std::chrono::steady_clock::now();
+            QTextCursor cursor(edit.document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text);
+            edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
+            edit.viewport()->repaint();
+            ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        }
+        SettleEvents();
+        SettleHeap();
+        std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
+        return 0;  // while the widget still holds the text
+    } else {
+        Settings settings(1);
+        lexon::TForm1 form(settings.files, settings.folder.path());
+        form.show();
+        QApplication::processEvents();
+        LoopbackServer server([&definition](int fd) {
+            SendAll(fd, "220 test server\r\n");
+            std::string request;
+            char buffer[256];
+            while (request.find("\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    return;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            SendAll(fd, definition.reply);
+        });
+        ServeFrom(server.port());
+        form.Client().Button1Click();
+        SpinUntil([&] { return form.Memo1->toPlainText().contains("220 "); });
+        form.Edit1->setText("apple");
+        SettleHeap();
+        before = AllocatedKiB();
+        const auto begin = std::chrono::steady_clock::now();
+        form.Client().Button2Click();
+        SpinUntil([&] { return form.Client().CommandState() == lexon::Awaited::Plain; });
+        form.Memo1->viewport()->repaint();
+        ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        SettleEvents();
+        SettleHeap();
+        std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
+        return 0;  // before the window and the server go
+    }
+}
+
+void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
+    double bareMs = 0, windowMs = 0, bareKiB = 0, windowKiB = 0;
+    for (auto _ : state) {
+        const std::vector<ChildFigures> bare = RunChildren("definition-bare", 5);
+        const std::vector<ChildFigures> window = RunChildren("definition-window", 5);
+        bareMs = Median(bare, &ChildFigures::micros) / 1000;
+        windowMs = Median(window, &ChildFigures::micros) / 1000;
+        bareKiB = Median(bare, &ChildFigures::kib);
+        windowKiB = Median(window, &ChildFigures::kib);
+    }
+    const double bytes = static_cast<double>(TenMiBDefinition().body.size());
+    state.counters["bare_ms"] = bareMs;
+    state.counters["window_ms"] = windowMs;
+    state.counters["time_ratio"] = bareMs > 0 ? windowMs / bareMs : 0;
+    state.counters["bare_bytes_per_byte"] = bareKiB * 1024 / bytes;
+    state.counters["window_bytes_per_byte"] = windowKiB * 1024 / bytes;
+    state.counters["memory_ratio"] = bareKiB > 0 ? windowKiB / bareKiB : 0;
+}
+BENCHMARK(BM_TenMiBDefinitionAgainstBareWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +517,8 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();
+    if (argc == 2 && std::strncmp(argv[1], "--child=definition-", 19) == 0)
+        return ShowDefinitionAsChild(argv[1] + 19);
     if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0)
         return RunAsChild(argv[1] + 8, start);
     benchmark::Initialize(&argc, argv);

@@ -83,7 +83,7 @@ void DictClient::ClientSocket1Connect() {
     window_.SetConnected(true);
     // A reply awaited on an earlier connection will never come on this one.
     reader_.Restart();
-    ReleaseReply();
+    ReleaseResponseBuffer();
     held_.clear();
     decoder_.Reset();
     if (connectionAddress_.empty() && SelectedServer() != nullptr)
@@ -101,7 +101,7 @@ void DictClient::ClientSocket1Disconnect() {
     if (reading_)
         return;
     reader_.DropUnread();
-    ReleaseReply();
+    ReleaseResponseBuffer();
 }
 
 void DictClient::ProxyStep(const ProxyHandshake::Step& step) {

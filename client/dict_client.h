@@ -76,7 +76,7 @@ class DictClient {
     void ReadReplies(std::string_view bytes);
     bool OverBudget() const;
     void EndOverBudget();
-    void ReleaseReply();
+    void ReleaseResponseBuffer();
     bool BeforeBody(const ReplyEvent& event);
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);

@@ -37,9 +37,9 @@ std::string_view LineStream::TakeRest() {
     return rest;
 }
 
+// Gives the memory back: a reply's lines may have needed much of it. What the lines
+// of an ordinary reply need is kept.
 void LineStream::Clear() {
-    // Enough for the lines of an ordinary reply; a long line or a large chunk does not
-    // keep its memory once it has been read.
     constexpr std::size_t kKept = 64 * 1024;
     if (data_.capacity() > kKept)
         std::string().swap(data_);

@@ -53,12 +53,14 @@ void DictClient::EndOverBudget() {
     AddLine(window_,
             "! " + std::string(what) + " over " + SizeText(budgets_.reply) + ", connection closed");
     reader_.Restart();
-    ReleaseReply();
+    ReleaseResponseBuffer();
     socket_.Close();
 }
 
-// A reply's body is no longer needed once it is shown or stored.
-void DictClient::ReleaseReply() {
+// A reply's text is in the transcript or the list once the reply is complete, or is
+// of no use once the reply is cut off; its buffer, as large as the largest reply, is
+// given back.
+void DictClient::ReleaseResponseBuffer() {
     std::string().swap(responseBuffer_);
 }
 
@@ -91,7 +93,7 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
                                  ? UTFDecoding(std::string(event.line))
                                  : std::string(event.line));
             reader_.EndReply();
-            ReleaseReply();
+            ReleaseResponseBuffer();
             return true;
         default:
             return false;
@@ -110,12 +112,12 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             PopulateComboBox(responseBuffer_);
             AddLine(window_, "> List of Dictionaries comlete.\r\n");
             reader_.EndReply();
-            ReleaseReply();
+            ReleaseResponseBuffer();
             break;
         case Kind::ErrorStatus:
             AddLine(window_, std::string(event.line));
             reader_.EndReply();
-            ReleaseReply();
+            ReleaseResponseBuffer();
             break;
         default:
             break;
@@ -140,7 +142,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     AppendText(window_, responseBuffer_);
     AddLine(window_, kSeparator);
     reader_.EndReply();
-    ReleaseReply();
+    ReleaseResponseBuffer();
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {

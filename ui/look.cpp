@@ -9,8 +9,9 @@ namespace lexon {
 
 void ApplyProgramLook() {
     QApplication::setApplicationName("Lexon Client");
-    QFont::insertSubstitutions(
-        "MS Sans Serif", {"Microsoft Sans Serif", "DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    // The narrow faces first: the controls are sized for MS Sans Serif's captions.
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "DejaVu Sans Condensed",
+                                                 "Liberation Sans", "DejaVu Sans", "Sans Serif"});
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -6,7 +6,7 @@
 namespace lexon {
 
 // Names the application "Lexon Client" and sets its font: "MS Sans Serif" at 11
-// pixels, or the nearest sans-serif font where that one is missing.
+// pixels, or a narrow sans-serif font of about its width where that one is missing.
 void ApplyProgramLook();
 
 // The program's icon, an open dictionary: the sizes the build rendered from the

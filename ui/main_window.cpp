@@ -4,11 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <algorithm>
 
 #include "encoding/utf_table.h"
+#include "ui/enter_key.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
@@ -19,19 +18,6 @@ namespace {
 
 // The window's client area at 96 dpi, which the control positions below assume.
 constexpr QSize kDesignSize(539, 348);
-
-// Transcript text as the widget shows it: CR LF (or LF alone) breaks the line, a
-// lone CR shows nothing, and a NUL byte shows as a visible symbol.
-QString DisplayText(const std::string& local) {
-    std::string text;
-    text.reserve(local.size());
-    for (char c : local)
-        if (c != '\r')
-            text += c;
-    QString out = ToQt(text);
-    out.replace(QChar(u'\0'), QChar(0x2400));
-    return out;
-}
 
 // The indicator's background and text share one colour, so its caption never shows:
 // it reads as a small green or red patch.
@@ -75,6 +61,7 @@ void TForm1::CreateControls() {
         auto* b = new QPushButton(caption, this);
         b->setAutoDefault(false);
         b->setDefault(false);
+        PressOnEnter(b);
         if (bold) {
             QFont font = b->font();
             font.setBold(true);
@@ -113,6 +100,8 @@ void TForm1::CreateControls() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
+    Memo1->setTabChangesFocus(true);
+    transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
 
     SRVs = new QComboBox(this);
@@ -158,21 +147,33 @@ void TForm1::WireHandlers() {
     connect(&socket_, &QtSocket::failed, this, [this](const QString& message) {
         MessageBoxes::ShowError(this, FromQt(message).value_or(message.toLatin1().toStdString()));
     });
-
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!appending_)
-            userEdited_ = true;
-    });
 }
 
+// Only the first activation after start-up rebuilds the state; returning from a
+// message box or from another program activates the window again.
 bool TForm1::event(QEvent* event) {
-    // Only the first activation after start-up rebuilds the state; returning from a
-    // message box or from another program activates the window again.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        Guarded([this] { FormActivate(); });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
     return QWidget::event(event);
+}
+
+// A window manager that keeps new windows from taking the focus may never activate
+// this one; the lists must not stay empty then. The first show counts as well, once
+// the events that come with showing have been handled.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FirstActivation(); }, Qt::QueuedConnection);
+}
+
+void TForm1::FirstActivation() {
+    if (activated_)
+        return;
+    activated_ = true;
+    Guarded([this] { FormActivate(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -283,56 +284,19 @@ bool TForm1::FormClose() {
 namespace lexon {
 
 std::string TForm1::TranscriptText() const {
-    SyncTranscriptFromWidget();
-    return transcript_;
+    return transcript_->Text();
 }
 
 void TForm1::SetTranscriptText(const std::string& text) {
-    transcript_ = text;
-    userEdited_ = false;
-    appending_ = true;
-    Memo1->setPlainText(DisplayText(text));
-    appending_ = false;
+    transcript_->SetText(text);
 }
 
-// The piece goes in at the end of the document, which costs the piece's size
-// whatever the transcript holds already.
 void TForm1::AppendTranscript(const std::string& piece) {
-    SyncTranscriptFromWidget();
-    transcript_ += piece;
-    appending_ = true;
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(DisplayText(piece));
-    appending_ = false;
-    QScrollBar* bar = Memo1->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    transcript_->Append(piece);
 }
 
 bool TForm1::TranscriptAtLineStart() const {
-    SyncTranscriptFromWidget();
-    return transcript_.empty() || transcript_.ends_with("\r\n");
-}
-
-// After the user has typed into the transcript, its text is taken from the widget
-// again: line breaks become CR LF, and characters that the code page cannot hold
-// become "?".
-void TForm1::SyncTranscriptFromWidget() const {
-    if (!userEdited_)
-        return;
-    const QString shown = Memo1->toPlainText();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(shown.size()));
-    for (const QChar c : shown) {
-        if (c == QChar(u'\n'))
-            text += "\r\n";
-        else if (c == QChar(0x2400))
-            text += '\0';
-        else
-            text += FromQt(QString(c)).value_or("?");
-    }
-    transcript_ = std::move(text);
-    userEdited_ = false;
+    return transcript_->AtLineStart();
 }
 
 std::string TForm1::InputText() const {

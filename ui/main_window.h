@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "client/ports.h"
 #include "settings/files.h"
 #include "ui/qt_socket.h"
+#include "ui/transcript_view.h"
 
 namespace lexon {
 
@@ -73,6 +75,7 @@ class TForm1 : public QWidget, public WindowPort {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Anchored {
@@ -87,8 +90,8 @@ class TForm1 : public QWidget, public WindowPort {
     void WireHandlers();
     template <typename Handler>
     void Guarded(Handler handler);
+    void FirstActivation();
     bool FormClose();
-    void SyncTranscriptFromWidget() const;
 
     SettingsFiles& settings_;
     std::filesystem::path base_;
@@ -99,13 +102,10 @@ class TForm1 : public QWidget, public WindowPort {
     QSize designSize_;
     int lastServerIndex_ = 0;
     bool activated_ = false;
+    bool shown_ = false;
     bool readOnce_ = false;  // a settings read has succeeded
 
-    // The transcript's 8-bit text; the widget shows it converted. It is read back
-    // from the widget only after the user has edited the widget.
-    mutable std::string transcript_;
-    mutable bool userEdited_ = false;
-    bool appending_ = false;
+    std::optional<TranscriptView> transcript_;
 };
 
 }  // namespace lexon

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <iterator>
 
+#include "ui/enter_key.h"
 #include "ui/setup_dialog.h"
 
 namespace lexon {
@@ -25,13 +26,15 @@ QLabel* PlaceLabel(QWidget* frame, const char* name, int left, int top, const ch
     return label;
 }
 
-// Enter and Esc press no button of this dialog by themselves.
+// Enter and Esc press no button of this dialog by themselves; Enter presses the
+// button that has the focus.
 QPushButton* PlaceButton(QWidget* frame, const char* name, int left, int top, int width, int height,
                          const char* text) {
     auto* button = Place<QPushButton>(frame, name, left, top, width, height);
     button->setText(text);
     button->setAutoDefault(false);
     button->setDefault(false);
+    PressOnEnter(button);
     return button;
 }
 

@@ -169,6 +169,50 @@ TEST_F(MainWindowTest, FirstActivationRebuildsTheClientState) {
     EXPECT_EQ(form->SRVs->count(), 0);
 }
 
+// A window manager may show the window without ever giving it the focus; the lists
+// must fill all the same, once.
+TEST_F(MainWindowTest, FirstShowWithoutActivationFillsTheLists) {
+    struct NoActivation : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::WindowActivate;
+        }
+    } noActivation;
+    form->installEventFilter(&noActivation);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 2; }));
+    EXPECT_EQ(form->DBs->currentIndex(), 0);
+
+    // A later activation does not read the settings again.
+    form->removeEventFilter(&noActivation);
+    form->SRVs->clear();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(form.get(), &activate);
+    EXPECT_EQ(form->SRVs->count(), 0);
+}
+
+// Enter presses the button that has the focus, and nothing elsewhere: there is no
+// default button. Tab moves on from the transcript instead of inserting a TAB.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
+    ShowAndActivate();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        form->Button2->setFocus();
+        form->SetTranscriptText("");
+        QTest::keyClick(form->Button2, key);
+        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "Send pressed by " << key;
+
+        form->SRVs->setFocus();
+        QTest::keyClick(form->SRVs, key);
+        form->Memo1->setFocus();
+        QTest::keyClick(form->Memo1, key);
+        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "nothing pressed";
+    }
+
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), form->Memo1);
+    EXPECT_FALSE(form->Memo1->toPlainText().contains(u'\t'));
+}
+
 TEST_F(MainWindowTest, ActivationFailuresKeepWhatTheLaterStepsWouldReset) {
     std::filesystem::remove(base / "utf8.ini");
     DictClient& client = form->Client();

@@ -232,6 +232,24 @@ TEST_F(SetupDialogTest, LaysOutTheControls) {
                                         "ProxyAdr", "ProxyPort", "Log", "Psw", "Sock", "http"}));
 }
 
+// Enter presses the focused button; in a box it presses nothing.
+TEST_F(SetupDialogTest, EnterPressesTheFocusedButtonOnly) {
+    WriteSettings();
+    Open();
+    Activate();
+    Edit("Caption")->setFocus();
+    QTest::keyClick(Edit("Caption"), Qt::Key_Return);
+    EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
+    EXPECT_TRUE(form->isVisible());
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        MessageBoxes::SetNextAnswer(MsgResult::No);
+        Get<QPushButton>("AddDel")->setFocus();
+        QTest::keyClick(Get<QPushButton>("AddDel"), key);
+    }
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Add new entry?", "Add new entry?"}));
+}
+
 TEST_F(SetupDialogTest, TypingWithNewServerSelectedChangesNothing) {
     WriteSettings();
     Open();

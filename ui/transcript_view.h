@@ -1,0 +1,56 @@
+// The transcript pane. Its text lives once, in the widget's document: the program's
+// 8-bit text is converted as it goes in and read back from the document.
+//
+// Two bounds keep the pane quick and its memory finite, whatever a server sends:
+// - A line longer than `lineLength` characters continues on the next row of the
+//   pane, as in a terminal. The widget lays out a whole row whenever text is added
+//   to it, so one ever-growing row would cost the square of its length. Such a row
+//   break is the pane's own: reading the text back does not see it.
+// - The pane keeps its newest `keep` characters, like a terminal's scroll-back.
+//   When it holds more it drops its oldest lines, a good part at a time, and says so
+//   on its first line.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexon {
+
+// The first line of a transcript that has dropped its oldest lines.
+inline constexpr const char* kDroppedNotice =
+    "! Older text removed: the transcript keeps only its newest 64 MiB";
+
+class TranscriptView {
+  public:
+    struct Limits {
+        int lineLength = 4096;
+        int keep = 64 << 20;
+    };
+
+    TranscriptView(QPlainTextEdit* pane, Limits limits);
+
+    // Appends the program's 8-bit text: CR LF (or LF alone) ends a line, a lone CR
+    // shows nothing and a NUL byte shows as a visible symbol.
+    void Append(std::string_view piece);
+    void SetText(std::string_view text);
+
+    // The text as 8-bit text, lines joined by CR LF; a character that the local code
+    // page cannot hold (typed by the user) reads as "?".
+    std::string Text() const;
+    // Whether the text is empty or ends with a line end.
+    bool AtLineStart() const;
+
+  private:
+    QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
+    void DropOldest();
+
+    QPlainTextEdit* pane_;
+    Limits limits_;
+    bool trimPending_ = false;
+};
+
+}  // namespace lexon
