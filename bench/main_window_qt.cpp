@@ -9,7 +9,8 @@
 //   painted; and the longest time the event loop was kept from input meanwhile.
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
-//   is given the same text.
+//   is given the same text: once already as a QString, once as the reply's bytes,
+//   which it must convert as the window does.
 #include <malloc.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -433,7 +434,8 @@ int ShowDefinitionAsChild(const std::string& what) {
     const Definition definition = TenMiBDefinition();
     long before = 0;
     double ms = 0;
-    if (what == "bare") {
+    if (what == "bare" || what == "bare-bytes") {
+        const bool fromBytes = what == "bare-bytes";
         QPlainTextEdit edit;
         edit.setLineWrapMode(QPlainTextEdit::NoWrap);
         edit.resize(523, 281);
@@ -442,8 +444,9 @@ int ShowDefinitionAsChild(const std::string& what) {
         SettleHeap();
         before = AllocatedKiB();
         {
+            const auto converting = std::chrono::steady_clock::now();
             const QString text = QString::fromLatin1(definition.body);
-            const auto begin = std::chrono::steady_clock::now();
+            const auto begin = fromBytes ? converting : std::chrono::steady_clock::now();
             QTextCursor cursor(edit.document());
             cursor.movePosition(QTextCursor::End);
             cursor.insertText(text);
@@ -491,10 +494,12 @@ int ShowDefinitionAsChild(const std::string& what) {
 }
 
 void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
-    double bareMs = 0, windowMs = 0, bareKiB = 0, windowKiB = 0;
+    double bareMs = 0, bareFromBytesMs = 0, windowMs = 0, bareKiB = 0, windowKiB = 0;
     for (auto _ : state) {
         const std::vector<ChildFigures> bare = RunChildren("definition-bare", 5);
         const std::vector<ChildFigures> window = RunChildren("definition-window", 5);
+        bareFromBytesMs =
+            Median(RunChildren("definition-bare-bytes", 5), &ChildFigures::micros) / 1000;
         bareMs = Median(bare, &ChildFigures::micros) / 1000;
         windowMs = Median(window, &ChildFigures::micros) / 1000;
         bareKiB = Median(bare, &ChildFigures::kib);
@@ -504,6 +509,8 @@ void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
     state.counters["bare_ms"] = bareMs;
     state.counters["window_ms"] = windowMs;
     state.counters["time_ratio"] = bareMs > 0 ? windowMs / bareMs : 0;
+    state.counters["bare_from_bytes_ms"] = bareFromBytesMs;
+    state.counters["time_ratio_from_bytes"] = bareFromBytesMs > 0 ? windowMs / bareFromBytesMs : 0;
     state.counters["bare_bytes_per_byte"] = bareKiB * 1024 / bytes;
     state.counters["window_bytes_per_byte"] = windowKiB * 1024 / bytes;
     state.counters["memory_ratio"] = bareKiB > 0 ? windowKiB / bareKiB : 0;
