@@ -44,6 +44,7 @@ void ReplyReader::Restart() {
     lines_.Clear();
     greeting_ = Greeting::Pending;
     greetingLine_.AtLineStart();
+    plainLine_.AtLineStart();
 }
 
 void ReplyReader::Append(std::string_view bytes) {
