@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "base/file_io.h"
 #include "base/integers.h"
 #include "settings/local_text.h"
+#include "settings/save_lock.h"
 
 namespace lexon {
 namespace {
@@ -26,8 +26,6 @@ constexpr const char* kLineEnd = "\r\n";
 // The bytes that end a line or the readable data: no value can hold them and read
 // back the same.
 constexpr const char* kLineBreaks = "\r\n\x1A";
-// The lock file of saves, beside lexon.ini.
-constexpr const char* kLockName = "lexon.lock";
 
 void AppendLine(std::string& out, const std::string& line) {
     out += line;
@@ -66,31 +64,6 @@ std::string ServerFileText(const ServersRec& server) {
         AppendLine(out, base);
     return out;
 }
-
-// Holds an exclusive lock on the lock file of a settings folder while it lives. The
-// lock file stays: removing it would let two instances lock two different files.
-class SaveLock {
-  public:
-    explicit SaveLock(const std::filesystem::path& base) {
-        const std::filesystem::path path = base / kLockName;
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0)
-            ThrowInOutError(errno, path);
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                const int err = errno;
-                ::close(fd_);
-                ThrowInOutError(err, path);
-            }
-        }
-    }
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-    ~SaveLock() { ::close(fd_); }
-
-  private:
-    int fd_ = -1;
-};
 
 void CheckValue(const std::string& value, const std::string& what) {
     if (value.find_first_of(kLineBreaks) != std::string::npos)
@@ -330,18 +303,6 @@ WholeInfo SettingsFiles::Read() {
     return info;
 }
 
-// Stale files of a save that was killed part way; no other save runs meanwhile.
-void SettingsFiles::RemoveStalePendingFiles() const {
-    const std::string prefix = MainFile().filename().string() + ".";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(base_, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".new") && !it->is_directory(ec))
-            ::unlink(it->path().c_str());
-    }
-}
-
 void SettingsFiles::Info2File(WholeInfo info) {
     const std::size_t entries = info.ServerNames.size();
     if (info.Servers.size() < entries)
@@ -361,10 +322,10 @@ void SettingsFiles::Info2File(WholeInfo info) {
                                                       : proxy.UnreadablePassword,
                      entries);
 
-    const SaveLock lock(base_);
+    const SaveLock lock(base_, *lockWait_);
     RefuseLinkedFolder(ServersFolder());
     const mode_t mainMode = CheckMainFileWritable(MainFile());
-    RemoveStalePendingFiles();
+    lock.RemoveLeftovers();
 
     // Write the new set beside the old one, under names no one else uses.
     std::vector<std::filesystem::path> pending;

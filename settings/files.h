@@ -9,6 +9,7 @@
 #include "settings/model.h"
 #include "settings/notifier.h"
 #include "settings/password.h"
+#include "settings/save_lock.h"
 #include "settings/text_reader.h"
 
 namespace lexon {
@@ -68,6 +69,9 @@ class SettingsFiles {
     // How many reads have been started: tells one read from the next.
     unsigned long ReadCount() const { return readCount_; }
 
+    // How a save waits while another copy of the program saves into the same folder.
+    void SetLockWait(LockWait& wait) { lockWait_ = &wait; }
+
     const std::filesystem::path& Base() const { return base_; }
     std::filesystem::path MainFile() const { return base_ / "lexon.ini"; }
     std::filesystem::path ServersFolder() const { return base_ / "servers"; }
@@ -76,11 +80,11 @@ class SettingsFiles {
     WholeInfo Read();
     std::string ReadPassword(const std::string& stored, ProxyRec& proxy);
     std::filesystem::path ServerFile(const std::string& name) const;
-    void RemoveStalePendingFiles() const;
 
     std::filesystem::path base_;
     Notifier& notifier_;
     PasswordProtector& protector_;
+    LockWait* lockWait_ = &SleepingLockWait();
     bool lastReadFailed_ = false;
     bool lastReadImperfect_ = false;
     unsigned long readCount_ = 0;

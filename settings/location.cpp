@@ -84,7 +84,8 @@ std::filesystem::path InstalledDefaults(const std::filesystem::path& programFold
     return programFolder.parent_path() / "share" / "lexon";
 }
 
-void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder) {
+void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder,
+                 LockWait&) {
     MakeFolder(folder);
     if (!IsFile(folder / kMainFile) && IsFile(defaults / kMainFile)) {
         MakeFolder(folder / "servers");

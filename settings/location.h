@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/save_lock.h"
+
 namespace lexon {
 
 // What the choice depends on besides the program's folder; empty means unset.
@@ -32,6 +34,7 @@ std::filesystem::path InstalledDefaults(const std::filesystem::path& programFold
 // last so that an interrupted first start is completed on the next; any other
 // settings file of `defaults` (utf8.ini) when that file is missing. Missing defaults
 // lay nothing. File errors are InOutError.
-void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder);
+void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder,
+                 LockWait& wait = SleepingLockWait());
 
 }  // namespace lexon
