@@ -99,12 +99,42 @@ void CheckStorable(const WholeInfo& info, std::size_t entries) {
     }
 }
 
-// A servers folder that is a link would have the clean-up delete files elsewhere.
-void RefuseLinkedFolder(const std::filesystem::path& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        throw InOutError("Invalid filename");
+// The new files are created in the folder; without the right to, the user must be
+// told which folder it is.
+void CheckFolderWritable(const std::filesystem::path& folder) {
+    if (::access(folder.c_str(), W_OK) != 0)
+        ThrowNamedInOutError(errno, folder);
 }
+
+// A servers folder that is a link would have the clean-up delete files elsewhere; one
+// that is missing or no folder cannot take the server files.
+void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
+    struct stat st {};
+    const bool exists = ::lstat(folder.c_str(), &st) == 0;
+    if (exists ? S_ISLNK(st.st_mode) || (needed && !S_ISDIR(st.st_mode)) : needed)
+        throw InOutError("Invalid filename: " + folder.string());
+    if (needed)
+        CheckFolderWritable(folder);
+}
+
+// Keeps what a save has to tell until the lock is released: a notice waits for the
+// user, and another copy must not wait for the lock as long.
+class HeldNotices : public Notifier {
+  public:
+    void Warning(const std::string& text) override { held_.emplace_back(true, text); }
+    void Notice(const std::string& text) override { held_.emplace_back(false, text); }
+    void PassOn(Notifier& to) const {
+        for (const auto& [warning, text] : held_) {
+            if (warning)
+                to.Warning(text);
+            else
+                to.Notice(text);
+        }
+    }
+
+  private:
+    std::vector<std::pair<bool, std::string>> held_;
+};
 
 void RemoveQuietly(const std::vector<std::filesystem::path>& paths) {
     for (const auto& path : paths)
@@ -322,11 +352,22 @@ void SettingsFiles::Info2File(WholeInfo info) {
                                                       : proxy.UnreadablePassword,
                      entries);
 
-    const SaveLock lock(base_, *lockWait_);
-    RefuseLinkedFolder(ServersFolder());
-    const mode_t mainMode = CheckMainFileWritable(MainFile());
-    lock.RemoveLeftovers();
+    HeldNotices notices;
+    {
+        const SaveLock lock(base_, *lockWait_);
+        CheckFolderWritable(base_);
+        CheckServersFolder(ServersFolder(), entries > 0);
+        const mode_t mainMode = CheckMainFileWritable(MainFile());
+        lock.RemoveLeftovers();
+        Replace(mainText, mainMode, serverFiles, notices);
+    }
+    notices.PassOn(notifier_);
+}
 
+// The whole save once the lock is held.
+void SettingsFiles::Replace(const std::string& mainText, mode_t mainMode,
+                            const std::map<std::string, std::string>& serverFiles,
+                            Notifier& notices) {
     // Write the new set beside the old one, under names no one else uses.
     std::vector<std::filesystem::path> pending;
     std::vector<std::filesystem::path> targets;
@@ -364,7 +405,7 @@ void SettingsFiles::Info2File(WholeInfo info) {
     std::set<std::string> owned;
     for (const auto& entry : serverFiles)
         owned.insert(entry.first);
-    ClearDir(ServersFolder(), notifier_, owned);
+    ClearDir(ServersFolder(), notices, owned);
 }
 
 }  // namespace lexon

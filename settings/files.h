@@ -2,7 +2,10 @@
 // server list, and one file per server in the folder "servers/".
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -54,7 +57,9 @@ class SettingsFiles {
     // ones and moved in place, lexon.ini last, so that a failure or a crash at any
     // point leaves a configuration that reads back; files of the servers folder that
     // no entry owns are removed at the end. The whole save holds a lock on the
-    // folder, so that saves of two instances run one after the other.
+    // folder, so that saves of two instances run one after the other; another copy's
+    // save is awaited for a while (see SaveLock). Notices ("Could NOT delete") come once
+    // the lock is released.
     void Info2File(WholeInfo info);
 
     // Whether the last File2Info failed; a configuration that could not be read must
@@ -80,6 +85,8 @@ class SettingsFiles {
     WholeInfo Read();
     std::string ReadPassword(const std::string& stored, ProxyRec& proxy);
     std::filesystem::path ServerFile(const std::string& name) const;
+    void Replace(const std::string& mainText, mode_t mainMode,
+                 const std::map<std::string, std::string>& serverFiles, Notifier& notices);
 
     std::filesystem::path base_;
     Notifier& notifier_;

@@ -33,7 +33,9 @@ std::filesystem::path InstalledDefaults(const std::filesystem::path& programFold
 // configuration (lexon.ini with its server files) when lexon.ini is missing, lexon.ini
 // last so that an interrupted first start is completed on the next; any other
 // settings file of `defaults` (utf8.ini) when that file is missing. Missing defaults
-// lay nothing. File errors are InOutError.
+// lay nothing. It holds the lock of saves meanwhile (awaited through `wait`), removes
+// what an interrupted save or first start left, and refuses a servers folder that is
+// a link. File errors are InOutError.
 void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder,
                  LockWait& wait = SleepingLockWait());
 

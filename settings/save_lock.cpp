@@ -1,25 +1,65 @@
 #include "settings/save_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "base/errors.h"
+#include "base/file_io.h"
 
 namespace lexon {
 namespace {
 
 constexpr const char* kLockName = "lexon.lock";
+// Short enough that the other copy's end is noticed at once, long enough that the
+// waiting costs nothing.
+constexpr std::chrono::milliseconds kRetryPause{50};
 
 class Sleeping : public LockWait {
   public:
     void Pause(std::chrono::milliseconds pause) override { std::this_thread::sleep_for(pause); }
 };
+
+// Closes the descriptor unless it is handed on.
+class OwnedFd {
+  public:
+    explicit OwnedFd(int fd) : fd_(fd) {}
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    ~OwnedFd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+};
+
+// Removes the temporary files of settings files ("*.ini") directly in the folder
+// `name` of `parentFd`, reached without following a link.
+void RemoveLeftoversIn(int parentFd, const char* name) {
+    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        if (IsPendingName(entry->d_name, ".ini"))
+            ::unlinkat(fd, entry->d_name, 0);
+    ::closedir(dir);
+}
 
 }  // namespace
 
@@ -28,18 +68,24 @@ LockWait& SleepingLockWait() {
     return sleeping;
 }
 
-SaveLock::SaveLock(const std::filesystem::path& folder, LockWait&) : folder_(folder) {
+SaveLock::SaveLock(const std::filesystem::path& folder, LockWait& wait) : folder_(folder) {
     const std::filesystem::path path = folder / kLockName;
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0)
-        ThrowInOutError(errno, path);
-    while (::flock(fd_, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            const int err = errno;
-            ::close(fd_);
-            ThrowInOutError(err, path);
-        }
+    OwnedFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.get() < 0)
+        ThrowNamedInOutError(errno, path);
+    // Never blocks: a save of this copy runs on the window's thread, which must go on
+    // answering while it waits.
+    const auto giveUp = std::chrono::steady_clock::now() + kSaveLockPatience;
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            ThrowNamedInOutError(errno, path);
+        if (std::chrono::steady_clock::now() >= giveUp)
+            throw RuntimeError("The settings are being saved by another copy of the program");
+        wait.Pause(kRetryPause);
     }
+    fd_ = fd.release();
 }
 
 SaveLock::~SaveLock() {
@@ -47,14 +93,12 @@ SaveLock::~SaveLock() {
 }
 
 void SaveLock::RemoveLeftovers() const {
-    const std::string prefix = "lexon.ini.";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".new") && !it->is_directory(ec))
-            ::unlink(it->path().c_str());
-    }
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    RemoveLeftoversIn(fd, ".");
+    RemoveLeftoversIn(fd, "servers");
+    ::close(fd);
 }
 
 }  // namespace lexon
