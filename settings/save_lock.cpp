@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include "base/errors.h"
 #include "base/file_io.h"
@@ -25,23 +24,6 @@ constexpr std::chrono::milliseconds kRetryPause{50};
 class Sleeping : public LockWait {
   public:
     void Pause(std::chrono::milliseconds pause) override { std::this_thread::sleep_for(pause); }
-};
-
-// Closes the descriptor unless it is handed on.
-class OwnedFd {
-  public:
-    explicit OwnedFd(int fd) : fd_(fd) {}
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
-    ~OwnedFd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
 };
 
 // Removes the temporary files of settings files ("*.ini") directly in the folder
@@ -70,13 +52,22 @@ LockWait& SleepingLockWait() {
 
 SaveLock::SaveLock(const std::filesystem::path& folder, LockWait& wait) : folder_(folder) {
     const std::filesystem::path path = folder / kLockName;
-    OwnedFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (fd.get() < 0)
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0)
         ThrowNamedInOutError(errno, path);
-    // Never blocks: a save of this copy runs on the window's thread, which must go on
-    // answering while it waits.
+    try {
+        Acquire(path, wait);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
+}
+
+// Never blocks: a save of the window program runs on the window's thread, which must
+// go on answering while it waits.
+void SaveLock::Acquire(const std::filesystem::path& path, LockWait& wait) {
     const auto giveUp = std::chrono::steady_clock::now() + kSaveLockPatience;
-    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK)
@@ -85,7 +76,6 @@ SaveLock::SaveLock(const std::filesystem::path& folder, LockWait& wait) : folder
             throw RuntimeError("The settings are being saved by another copy of the program");
         wait.Pause(kRetryPause);
     }
-    fd_ = fd.release();
 }
 
 SaveLock::~SaveLock() {

@@ -39,6 +39,8 @@ class SaveLock {
     void RemoveLeftovers() const;
 
   private:
+    void Acquire(const std::filesystem::path& path, LockWait& wait);
+
     std::filesystem::path folder_;
     int fd_ = -1;
 };
