@@ -5,34 +5,52 @@
 #include <system_error>
 
 namespace lexon {
+namespace {
 
-void ThrowInOutError(int err, const std::filesystem::path& path) {
+std::string Message(int err) {
     switch (err) {
-        case ENOENT: {
-            // A missing folder on the way is a bad name, not a missing file.
-            std::error_code ec;
-            if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
-                throw InOutError("Invalid filename");
-            throw InOutError("File not found");
-        }
+        case ENOENT:
+            return "File not found";
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:  // a link where no link may stand
         case EINVAL:
         case EILSEQ:
-            throw InOutError("Invalid filename");
+            return "Invalid filename";
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ETXTBSY:
-            throw InOutError("File access denied");
+            return "File access denied";
         case ENOSPC:
         case EDQUOT:
-            throw InOutError("Disk full");
+            return "Disk full";
         default:
-            throw InOutError(std::string("I/O error: ") + std::strerror(err));
+            return std::string("I/O error: ") + std::strerror(err);
     }
+}
+
+// A folder on the way that is missing, or is no folder, makes the name invalid; the
+// error is then about that folder, and says which.
+void ThrowIfFolderMissing(int err, const std::filesystem::path& path) {
+    if (err != ENOENT && err != ENOTDIR)
+        return;
+    std::error_code ec;
+    if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
+        throw InOutError("Invalid filename: " + path.parent_path().string());
+}
+
+}  // namespace
+
+void ThrowInOutError(int err, const std::filesystem::path& path) {
+    ThrowIfFolderMissing(err, path);
+    throw InOutError(Message(err));
+}
+
+void ThrowNamedInOutError(int err, const std::filesystem::path& path) {
+    ThrowIfFolderMissing(err, path);
+    throw InOutError(Message(err) + ": " + path.string());
 }
 
 }  // namespace lexon

@@ -25,7 +25,13 @@ class ConvertError : public RuntimeError {
 };
 
 // The input/output error for errno `err` on `path`, with the messages users know:
-// "File not found", "Invalid filename", "File access denied".
+// "File not found", "Invalid filename", "File access denied". A folder on the way that
+// is missing is named after the message: "Invalid filename: /home/ann/lexon/servers".
 [[noreturn]] void ThrowInOutError(int err, const std::filesystem::path& path);
+
+// The same, with `path` named after the message in every case: for a folder, or a file
+// such as the lock file whose trouble is most often its folder's, where the message
+// alone would not tell the user where to look.
+[[noreturn]] void ThrowNamedInOutError(int err, const std::filesystem::path& path);
 
 }  // namespace lexon

@@ -80,6 +80,35 @@ std::filesystem::path PendingName(const std::filesystem::path& target) {
            "-" + random + ".new";
 }
 
+namespace {
+
+// Takes a run of at least one character that `wanted` accepts from the back of `text`,
+// then `separator`.
+template <typename Wanted>
+bool TakeBack(std::string_view& text, Wanted wanted, std::size_t exactly, char separator) {
+    std::size_t n = 0;
+    while (n < text.size() && wanted(text[text.size() - 1 - n]))
+        ++n;
+    if (n == 0 || (exactly != 0 && n != exactly) || n == text.size() ||
+        text[text.size() - 1 - n] != separator)
+        return false;
+    text.remove_suffix(n + 1);
+    return true;
+}
+
+}  // namespace
+
+bool IsPendingName(std::string_view fileName, std::string_view suffix) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto hex = [&](char c) { return digit(c) || (c >= 'a' && c <= 'f'); };
+    if (!fileName.ends_with(".new"))
+        return false;
+    fileName.remove_suffix(4);
+    return TakeBack(fileName, hex, 8, '-') && TakeBack(fileName, digit, 0, '-') &&
+           TakeBack(fileName, digit, 0, '.') && fileName.size() > suffix.size() &&
+           fileName.ends_with(suffix);
+}
+
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         ThrowInOutError(errno, to);

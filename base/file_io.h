@@ -22,6 +22,9 @@ void WriteFileDurably(const std::filesystem::path& path, std::string_view data, 
 // `target` + ".<pid>-<n>-<random>.new".
 std::filesystem::path PendingName(const std::filesystem::path& target);
 
+// Whether `fileName` is such a name given to a file whose name ends in `suffix`.
+bool IsPendingName(std::string_view fileName, std::string_view suffix);
+
 // Moves `from` over `to` in one step.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "base/file_io.h"
 #include "base/integers.h"
 #include "settings/local_text.h"
+#include "settings/save_lock.h"
 
 namespace lexon {
 namespace {
@@ -26,8 +26,6 @@ constexpr const char* kLineEnd = "\r\n";
 // The bytes that end a line or the readable data: no value can hold them and read
 // back the same.
 constexpr const char* kLineBreaks = "\r\n\x1A";
-// The lock file of saves, beside lexon.ini.
-constexpr const char* kLockName = "lexon.lock";
 
 void AppendLine(std::string& out, const std::string& line) {
     out += line;
@@ -67,31 +65,6 @@ std::string ServerFileText(const ServersRec& server) {
     return out;
 }
 
-// Holds an exclusive lock on the lock file of a settings folder while it lives. The
-// lock file stays: removing it would let two instances lock two different files.
-class SaveLock {
-  public:
-    explicit SaveLock(const std::filesystem::path& base) {
-        const std::filesystem::path path = base / kLockName;
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ < 0)
-            ThrowInOutError(errno, path);
-        while (::flock(fd_, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                const int err = errno;
-                ::close(fd_);
-                ThrowInOutError(err, path);
-            }
-        }
-    }
-    SaveLock(const SaveLock&) = delete;
-    SaveLock& operator=(const SaveLock&) = delete;
-    ~SaveLock() { ::close(fd_); }
-
-  private:
-    int fd_ = -1;
-};
-
 void CheckValue(const std::string& value, const std::string& what) {
     if (value.find_first_of(kLineBreaks) != std::string::npos)
         throw RuntimeError(what +
@@ -126,12 +99,42 @@ void CheckStorable(const WholeInfo& info, std::size_t entries) {
     }
 }
 
-// A servers folder that is a link would have the clean-up delete files elsewhere.
-void RefuseLinkedFolder(const std::filesystem::path& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        throw InOutError("Invalid filename");
+// The new files are created in the folder; without the right to, the user must be
+// told which folder it is.
+void CheckFolderWritable(const std::filesystem::path& folder) {
+    if (::access(folder.c_str(), W_OK) != 0)
+        ThrowNamedInOutError(errno, folder);
 }
+
+// A servers folder that is a link would have the clean-up delete files elsewhere; one
+// that is missing or no folder cannot take the server files.
+void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
+    struct stat st {};
+    const bool exists = ::lstat(folder.c_str(), &st) == 0;
+    if (exists ? S_ISLNK(st.st_mode) || (needed && !S_ISDIR(st.st_mode)) : needed)
+        throw InOutError("Invalid filename: " + folder.string());
+    if (needed)
+        CheckFolderWritable(folder);
+}
+
+// Keeps what a save has to tell until the lock is released: a notice waits for the
+// user, and another copy must not wait for the lock as long.
+class HeldNotices : public Notifier {
+  public:
+    void Warning(const std::string& text) override { held_.emplace_back(true, text); }
+    void Notice(const std::string& text) override { held_.emplace_back(false, text); }
+    void PassOn(Notifier& to) const {
+        for (const auto& [warning, text] : held_) {
+            if (warning)
+                to.Warning(text);
+            else
+                to.Notice(text);
+        }
+    }
+
+  private:
+    std::vector<std::pair<bool, std::string>> held_;
+};
 
 void RemoveQuietly(const std::vector<std::filesystem::path>& paths) {
     for (const auto& path : paths)
@@ -330,18 +333,6 @@ WholeInfo SettingsFiles::Read() {
     return info;
 }
 
-// Stale files of a save that was killed part way; no other save runs meanwhile.
-void SettingsFiles::RemoveStalePendingFiles() const {
-    const std::string prefix = MainFile().filename().string() + ".";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(base_, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".new") && !it->is_directory(ec))
-            ::unlink(it->path().c_str());
-    }
-}
-
 void SettingsFiles::Info2File(WholeInfo info) {
     const std::size_t entries = info.ServerNames.size();
     if (info.Servers.size() < entries)
@@ -361,11 +352,22 @@ void SettingsFiles::Info2File(WholeInfo info) {
                                                       : proxy.UnreadablePassword,
                      entries);
 
-    const SaveLock lock(base_);
-    RefuseLinkedFolder(ServersFolder());
-    const mode_t mainMode = CheckMainFileWritable(MainFile());
-    RemoveStalePendingFiles();
+    HeldNotices notices;
+    {
+        const SaveLock lock(base_, *lockWait_);
+        CheckFolderWritable(base_);
+        CheckServersFolder(ServersFolder(), entries > 0);
+        const mode_t mainMode = CheckMainFileWritable(MainFile());
+        lock.RemoveLeftovers();
+        Replace(mainText, mainMode, serverFiles, notices);
+    }
+    notices.PassOn(notifier_);
+}
 
+// The whole save once the lock is held.
+void SettingsFiles::Replace(const std::string& mainText, mode_t mainMode,
+                            const std::map<std::string, std::string>& serverFiles,
+                            Notifier& notices) {
     // Write the new set beside the old one, under names no one else uses.
     std::vector<std::filesystem::path> pending;
     std::vector<std::filesystem::path> targets;
@@ -403,7 +405,7 @@ void SettingsFiles::Info2File(WholeInfo info) {
     std::set<std::string> owned;
     for (const auto& entry : serverFiles)
         owned.insert(entry.first);
-    ClearDir(ServersFolder(), notifier_, owned);
+    ClearDir(ServersFolder(), notices, owned);
 }
 
 }  // namespace lexon

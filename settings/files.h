@@ -2,13 +2,17 @@
 // server list, and one file per server in the folder "servers/".
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
 #include "settings/model.h"
 #include "settings/notifier.h"
 #include "settings/password.h"
+#include "settings/save_lock.h"
 #include "settings/text_reader.h"
 
 namespace lexon {
@@ -53,7 +57,9 @@ class SettingsFiles {
     // ones and moved in place, lexon.ini last, so that a failure or a crash at any
     // point leaves a configuration that reads back; files of the servers folder that
     // no entry owns are removed at the end. The whole save holds a lock on the
-    // folder, so that saves of two instances run one after the other.
+    // folder, so that saves of two instances run one after the other; another copy's
+    // save is awaited for a while (see SaveLock). Notices ("Could NOT delete") come once
+    // the lock is released.
     void Info2File(WholeInfo info);
 
     // Whether the last File2Info failed; a configuration that could not be read must
@@ -68,6 +74,9 @@ class SettingsFiles {
     // How many reads have been started: tells one read from the next.
     unsigned long ReadCount() const { return readCount_; }
 
+    // How a save waits while another copy of the program saves into the same folder.
+    void SetLockWait(LockWait& wait) { lockWait_ = &wait; }
+
     const std::filesystem::path& Base() const { return base_; }
     std::filesystem::path MainFile() const { return base_ / "lexon.ini"; }
     std::filesystem::path ServersFolder() const { return base_ / "servers"; }
@@ -76,11 +85,13 @@ class SettingsFiles {
     WholeInfo Read();
     std::string ReadPassword(const std::string& stored, ProxyRec& proxy);
     std::filesystem::path ServerFile(const std::string& name) const;
-    void RemoveStalePendingFiles() const;
+    void Replace(const std::string& mainText, mode_t mainMode,
+                 const std::map<std::string, std::string>& serverFiles, Notifier& notices);
 
     std::filesystem::path base_;
     Notifier& notifier_;
     PasswordProtector& protector_;
+    LockWait* lockWait_ = &SleepingLockWait();
     bool lastReadFailed_ = false;
     bool lastReadImperfect_ = false;
     unsigned long readCount_ = 0;

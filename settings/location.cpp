@@ -1,6 +1,7 @@
 #include "settings/location.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,7 +49,19 @@ void MakeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        ThrowInOutError(ec.value(), folder);
+        ThrowNamedInOutError(ec.value(), folder);
+}
+
+// The servers folder, made when missing. One that is a link would have the server
+// files written into another folder, so it is refused, as a save refuses it.
+void MakeServersFolder(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0) {
+        if (::mkdir(folder.c_str(), 0777) != 0)
+            ThrowNamedInOutError(errno, folder);
+    } else if (!S_ISDIR(st.st_mode)) {
+        throw InOutError("Invalid filename: " + folder.string());
+    }
 }
 
 // The regular *.ini files directly in `folder`; none when it does not exist.
@@ -84,10 +97,15 @@ std::filesystem::path InstalledDefaults(const std::filesystem::path& programFold
     return programFolder.parent_path() / "share" / "lexon";
 }
 
-void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder) {
+void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder,
+                 LockWait& wait) {
     MakeFolder(folder);
+    // Laid under the lock of saves, so that a save of another copy that starts now
+    // does not meet half a configuration, and what a killed start left can go.
+    const SaveLock lock(folder, wait);
+    lock.RemoveLeftovers();
     if (!IsFile(folder / kMainFile) && IsFile(defaults / kMainFile)) {
-        MakeFolder(folder / "servers");
+        MakeServersFolder(folder / "servers");
         for (const auto& server : IniFiles(defaults / "servers"))
             if (!IsFile(folder / "servers" / server.filename()))
                 CopyFile(server, folder / "servers" / server.filename());

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/save_lock.h"
+
 namespace lexon {
 
 // What the choice depends on besides the program's folder; empty means unset.
@@ -31,7 +33,10 @@ std::filesystem::path InstalledDefaults(const std::filesystem::path& programFold
 // configuration (lexon.ini with its server files) when lexon.ini is missing, lexon.ini
 // last so that an interrupted first start is completed on the next; any other
 // settings file of `defaults` (utf8.ini) when that file is missing. Missing defaults
-// lay nothing. File errors are InOutError.
-void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder);
+// lay nothing. It holds the lock of saves meanwhile (awaited through `wait`), removes
+// what an interrupted save or first start left, and refuses a servers folder that is
+// a link. File errors are InOutError.
+void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::path& folder,
+                 LockWait& wait = SleepingLockWait());
 
 }  // namespace lexon

@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/termination.h"
+#include "ui/window_lock_wait.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
         lexon::SettingsFolder(program, lexon::SettingsEnvironment::OfThisProcess());
     if (base != program) {
         try {
-            lexon::LayDefaults(lexon::InstalledDefaults(program), base);
+            lexon::LayDefaults(lexon::InstalledDefaults(program), base, lexon::WindowLockWait());
         } catch (const std::exception& e) {
             lexon::MessageBoxes::ShowError(nullptr, e.what());
         }

@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
 #include "ui/text.h"
+#include "ui/window_lock_wait.h"
 
 namespace lexon {
 namespace {
@@ -31,6 +32,7 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
       settings_(settings),
       base_(std::move(base)),
       client_(*this, socket_, settings) {
+    settings_.SetLockWait(WindowLockWait());
     setObjectName("Form1");
     setWindowTitle("Lexon Client");
     setWindowIcon(ProgramIcon());

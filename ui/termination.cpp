@@ -13,6 +13,7 @@ namespace {
 
 // The signal handler may only write to a pipe; the event loop reads the other end.
 int signalPipe[2] = {-1, -1};
+int endAtOnce = 0;
 
 void OnTerminate(int) {
     const int saved = errno;
@@ -31,7 +32,7 @@ void CloseOnTerminate(QWidget& window) {
         char byte;
         while (::read(signalPipe[0], &byte, 1) > 0) {
         }
-        if (QApplication::activeModalWidget() == nullptr) {
+        if (QApplication::activeModalWidget() == nullptr && endAtOnce == 0) {
             window.close();
         } else {
             std::signal(SIGTERM, SIG_DFL);
@@ -43,6 +44,14 @@ void CloseOnTerminate(QWidget& window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
+}
+
+EndAtOnceOnTerminate::EndAtOnceOnTerminate() {
+    ++endAtOnce;
+}
+
+EndAtOnceOnTerminate::~EndAtOnceOnTerminate() {
+    --endAtOnce;
 }
 
 }  // namespace lexon

@@ -12,4 +12,15 @@ namespace lexon {
 // lost as with Cancel.
 void CloseOnTerminate(QWidget& window);
 
+// While one lives, SIGTERM ends the program at once, as while a modal dialog is open:
+// for waits inside the window's handlers (another copy's save), which a logout must
+// not sit out. What is unsaved is lost as with a kill.
+class EndAtOnceOnTerminate {
+  public:
+    EndAtOnceOnTerminate();
+    EndAtOnceOnTerminate(const EndAtOnceOnTerminate&) = delete;
+    EndAtOnceOnTerminate& operator=(const EndAtOnceOnTerminate&) = delete;
+    ~EndAtOnceOnTerminate();
+};
+
 }  // namespace lexon

@@ -2,6 +2,8 @@
 // activation sequence, switching servers, the input line's keys and closing.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QApplication>
 #include <QHostAddress>
 #include <QKeyEvent>
@@ -12,10 +14,12 @@
 #include <memory>
 
 #include "support/hanging_listener.h"
+#include "support/lock_holder.h"
 #include "support/peers.h"
 #include "support/settings_fixture.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/termination.h"
 
 namespace lexon::test {
 namespace {
@@ -364,12 +368,49 @@ TEST_F(MainWindowTest, FailedWriteOnCloseAsksWhetherToCloseAnyway) {
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(BoxTexts().size(), 2u);
-    EXPECT_EQ(BoxTexts()[0], "Invalid filename");
+    EXPECT_EQ(BoxTexts()[0], "Invalid filename: " + (base / "servers").string());
     EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
 
     MessageBoxes::SetNextAnswer(MsgResult::Ok);
     MessageBoxes::SetNextAnswer(MsgResult::Yes);
     EXPECT_TRUE(form->close());
+}
+
+// Another copy of the program saves into the same folder and keeps at it: closing
+// waits a while with the window answering, then asks whether to close anyway.
+TEST_F(MainWindowTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
+    ShowAndActivate();
+    const auto before = Snapshot();
+    OtherCopyHoldingLock other(base.path());
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(100);
+    MessageBoxes::SetNextAnswer(MsgResult::Ok);
+    MessageBoxes::SetNextAnswer(MsgResult::No);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(BoxTexts().size(), 2u);
+    EXPECT_EQ(BoxTexts()[0], "The settings are being saved by another copy of the program");
+    EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
+    EXPECT_GT(ticks, 10) << "the window's events went on while it waited";
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// SIGTERM, as a session's logout sends it, ends a program that waits for another
+// copy's save at once, without saving.
+TEST_F(MainWindowTest, TerminationWhileWaitingForTheLockEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ShowAndActivate();
+    EXPECT_EXIT(
+        {
+            CloseOnTerminate(*form);
+            OtherCopyHoldingLock other(base.path());
+            QTimer::singleShot(300, [] { ::raise(SIGTERM); });
+            form->close();
+            ::_exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 // Setup closes the connection, and what OK confirmed reaches the window through the

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/errors.h"
 #include "settings/location.h"
+#include "support/lock_holder.h"
 #include "support/temp_dir.h"
 
 namespace lexon::test {
@@ -63,7 +66,7 @@ TEST_F(LayDefaultsTest, FirstStartCopiesEveryDefaultIntoANewFolder) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(user))
         ++entries;
-    EXPECT_EQ(entries, 4) << "no temporary files left behind";
+    EXPECT_EQ(entries, 5) << "no temporary files left behind, only the lock file of saves";
 }
 
 TEST_F(LayDefaultsTest, NeverOverwritesTheUsersFiles) {
@@ -93,10 +96,61 @@ TEST_F(LayDefaultsTest, CompletesWhatIsMissing) {
     EXPECT_EQ(ReadBytes(user / "utf8.ini"), "default table");
 }
 
+// A first start lays its files as a save does: a planted servers link is refused and
+// nothing is written through it; what a killed first start left is removed.
+TEST_F(LayDefaultsTest, FollowsNoPlantedLinkAndRemovesLeftovers) {
+    TempDir outside;
+    std::filesystem::create_directories(user);
+    std::filesystem::create_directory_symlink(outside.path(), user / "servers");
+    try {
+        LayDefaults(defaults, user);
+        ADD_FAILURE() << "laid the defaults through the link";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.what(), "Invalid filename: " + (user / "servers").string());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    EXPECT_FALSE(std::filesystem::exists(user / "lexon.ini"));
+
+    std::filesystem::remove(user / "servers");
+    const std::vector<std::filesystem::path> leftovers = {
+        user / "utf8.ini.512-1-89abcdef.new", user / "lexon.ini.512-2-00c0ffee.new",
+        user / "servers" / "dict.org.ini.512-3-12345678.new"};
+    for (const auto& path : leftovers)
+        WriteBytes(path, "half written");
+    LayDefaults(defaults, user);
+    for (const auto& path : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(ReadBytes(user / "utf8.ini"), "default table");
+}
+
+// Another copy that saves meanwhile is waited for, so that the defaults are not laid
+// in the middle of its save.
+TEST_F(LayDefaultsTest, WaitsForTheLockOfSaves) {
+    std::filesystem::create_directories(user);
+    OtherCopyHoldingLock other(user);
+    struct ReleasingWait : LockWait {
+        OtherCopyHoldingLock* other = nullptr;
+        bool laidWhileHeld = false;
+        int pauses = 0;
+        std::filesystem::path folder;
+        void Pause(std::chrono::milliseconds) override {
+            ++pauses;
+            laidWhileHeld = laidWhileHeld || std::filesystem::exists(folder / "lexon.ini");
+            other->Release();
+        }
+    } wait;
+    wait.other = &other;
+    wait.folder = user;
+    LayDefaults(defaults, user, wait);
+    EXPECT_GE(wait.pauses, 1);
+    EXPECT_FALSE(wait.laidWhileHeld);
+    EXPECT_EQ(ReadBytes(user / "lexon.ini"), "default main");
+}
+
 TEST_F(LayDefaultsTest, WithoutDefaultsOnlyMakesTheFolder) {
     LayDefaults(root / "nowhere", user);
     EXPECT_TRUE(std::filesystem::is_directory(user));
-    EXPECT_TRUE(std::filesystem::is_empty(user));
+    EXPECT_FALSE(std::filesystem::exists(user / "lexon.ini"));
 }
 
 }  // namespace

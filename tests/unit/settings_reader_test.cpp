@@ -250,7 +250,7 @@ TEST_F(SettingsReaderTest, MissingServersFolderIsAnInvalidFilename) {
         files.File2Info();
         FAIL() << "read succeeded";
     } catch (const InOutError& e) {
-        EXPECT_STREQ(e.what(), "Invalid filename");
+        EXPECT_EQ(e.what(), "Invalid filename: " + (base / "servers").string());
     }
 }
 

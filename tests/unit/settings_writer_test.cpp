@@ -1,6 +1,7 @@
 // Writing the settings: the exact bytes, the round trip through the reader, the
 // records it refuses, the clearing of the servers folder, a save that fails or is
-// killed part way, planted links, and two instances saving at once.
+// killed part way, planted links, and two instances saving at once or one waiting
+// for the other.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "support/lock_holder.h"
 #include "support/settings_fixture.h"
 
 namespace lexon::test {
@@ -162,32 +164,159 @@ TEST_F(SettingsWriterTest, RemovesWhatNoEntryOwnsAndKeepsSubfolders) {
     EXPECT_TRUE(notifier.notices.empty());
 }
 
+// Makes a file undeletable while it lives: immutable where the file system allows it,
+// else by a folder without write permission (which does not stop root).
+class Undeletable {
+  public:
+    explicit Undeletable(const std::filesystem::path& file) : file_(file) {
+        fd_ = ::open(file.c_str(), O_RDONLY);
+        immutable_ = ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0 &&
+                     (flags_ |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_) == 0);
+        if (!immutable_)
+            std::filesystem::permissions(
+                file.parent_path(),
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    ~Undeletable() {
+        if (immutable_) {
+            flags_ &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
+        } else {
+            std::filesystem::permissions(file_.parent_path(), std::filesystem::perms::owner_all);
+        }
+        ::close(fd_);
+    }
+    bool Works() const { return immutable_ || ::geteuid() != 0; }
+
+  private:
+    std::filesystem::path file_;
+    int fd_ = -1;
+    int flags_ = 0;
+    bool immutable_ = false;
+};
+
 // A file that cannot be deleted is reported with its full path and the rest goes on.
 TEST_F(SettingsWriterTest, ClearDirReportsAFileItCannotDelete) {
     const auto stuck = base.path() / "servers" / "sub" / "stuck.ini";
     WriteBytes(stuck, "s");
     WriteServer("other", "o");
-    int fd = ::open(stuck.c_str(), O_RDONLY);
-    int flags = 0;
-    bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                     (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-    if (!immutable)
-        std::filesystem::permissions(stuck.parent_path(), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
-    if (!immutable && ::geteuid() == 0) {
-        ::close(fd);
-        GTEST_SKIP() << "no way to make a file undeletable here";
+    {
+        Undeletable undeletable(stuck);
+        if (!undeletable.Works())
+            GTEST_SKIP() << "no way to make a file undeletable here";
+        EXPECT_TRUE(ClearDir(base.path() / "servers", notifier));
     }
-
-    EXPECT_TRUE(ClearDir(base.path() / "servers", notifier));
-
-    if (immutable) {
-        flags &= ~FS_IMMUTABLE_FL;
-        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    ::close(fd);
     EXPECT_EQ(notifier.notices, std::vector<std::string>{"Could NOT delete " + stuck.string()});
     EXPECT_FALSE(std::filesystem::exists(base.path() / "servers" / "other.ini"));
+}
+
+// A notice waits for the user; another copy must not wait with it for the lock.
+TEST_F(SettingsWriterTest, NoticesComeAfterTheLockIsReleased) {
+    struct LockCheckingNotifier : RecordingNotifier {
+        std::filesystem::path folder;
+        std::vector<bool> lockFree;
+        void Notice(const std::string& text) override {
+            RecordingNotifier::Notice(text);
+            lockFree.push_back(SaveLockIsFree(folder));
+        }
+    } checking;
+    checking.folder = base.path();
+    SettingsFiles saving(base.path(), checking, protector);
+    const auto stuck = base.path() / "servers" / "sub" / "stuck.ini";
+    WriteBytes(stuck, "s");
+    Undeletable undeletable(stuck);
+    if (!undeletable.Works())
+        GTEST_SKIP() << "no way to make a file undeletable here";
+
+    saving.Info2File(TwoServers());
+    EXPECT_EQ(checking.notices, std::vector<std::string>{"Could NOT delete " + stuck.string()});
+    EXPECT_EQ(checking.lockFree, std::vector<bool>{true});
+}
+
+// Another copy that keeps the lock makes a save give up after a while, with nothing
+// changed; one that lets go meanwhile lets it through.
+TEST_F(SettingsWriterTest, WaitsForAnotherCopysSaveAtMostAWhile) {
+    files.Info2File(TwoServers());
+    const auto before = Snapshot();
+    struct CountingWait : LockWait {
+        int pauses = 0;
+        std::function<void()> onPause;
+        void Pause(std::chrono::milliseconds pause) override {
+            ++pauses;
+            if (onPause)
+                onPause();
+            std::this_thread::sleep_for(pause);
+        }
+    } wait;
+    files.SetLockWait(wait);
+    WholeInfo next = TwoServers();
+    next.Servers[0].Caption = "Alpha renamed";
+
+    {
+        OtherCopyHoldingLock other(base.path());
+        EXPECT_EQ(Error(next), "The settings are being saved by another copy of the program");
+        EXPECT_GT(wait.pauses, 1);
+        EXPECT_EQ(Snapshot(), before);
+    }
+
+    OtherCopyHoldingLock other(base.path());
+    wait.pauses = 0;
+    wait.onPause = [&] {
+        if (wait.pauses == 3)
+            other.Release();
+    };
+    EXPECT_EQ(Error(next), "no error");
+    EXPECT_GE(wait.pauses, 3);
+    EXPECT_EQ(files.File2Info().Servers[0].Caption, "Alpha renamed");
+}
+
+// A save or a first start killed part way leaves temporary files beside any settings
+// file; the next save removes them, and nothing else.
+TEST_F(SettingsWriterTest, RemovesLeftoverTemporaryFilesOfEverySettingsFile) {
+    const std::vector<std::filesystem::path> leftovers = {
+        base / "lexon.ini.4242-1-0badf00d.new", base / "utf8.ini.4242-2-deadbeef.new",
+        base.path() / "servers" / "a.example.ini.99-7-01234567.new"};
+    const std::vector<std::filesystem::path> kept = {base / "utf8.ini", base / "utf8.ini.bak",
+                                                     base / "notes.new"};
+    for (const auto& path : leftovers)
+        WriteBytes(path, "half written");
+    for (const auto& path : kept)
+        WriteBytes(path, "mine");
+    files.Info2File(TwoServers());
+    for (const auto& path : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const auto& path : kept)
+        EXPECT_EQ(ReadBytes(path), "mine") << path;
+}
+
+// Errors about the settings folder, the servers folder and the lock file say where.
+TEST_F(SettingsWriterTest, FolderAndLockErrorsNameThePath) {
+    TempDir outside;
+    const auto servers = base.path() / "servers";
+    const auto lock = base / "lexon.lock";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::string error;
+    } cases[] = {
+        {"servers folder is a link",
+         [&] {
+             std::filesystem::remove(servers);
+             std::filesystem::create_directory_symlink(outside.path(), servers);
+         },
+         "Invalid filename: " + servers.string()},
+        {"lock file is a link", [&] { std::filesystem::create_symlink(outside / "lock", lock); },
+         "Invalid filename: " + lock.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(servers);
+        std::filesystem::create_directory(servers);
+        std::filesystem::remove(lock);
+        c.plant();
+        EXPECT_EQ(Error(TwoServers()), c.error);
+        EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+    }
 }
 
 TEST_F(SettingsWriterTest, RefusedSavesChangeNothingOnDisk) {
@@ -217,7 +346,7 @@ TEST_F(SettingsWriterTest, MissingServersFolderFailsBeforeTheMainFileChanges) {
     files.Info2File(WholeInfo{});
     const std::string main = ReadBytes(base / "lexon.ini");
     std::filesystem::remove(base / "servers");
-    EXPECT_EQ(Error(TwoServers()), "Invalid filename");
+    EXPECT_EQ(Error(TwoServers()), "Invalid filename: " + (base / "servers").string());
     EXPECT_EQ(ReadBytes(base / "lexon.ini"), main);
     EXPECT_FALSE(std::filesystem::exists(base / "lexon.ini.new"));
 }
@@ -317,8 +446,8 @@ TEST_F(SettingsWriterTest, PlantedLinksLeaveEverythingOutsideAsItWas) {
     std::filesystem::remove_all(servers);
     std::filesystem::create_directory_symlink(outside / "folder", servers);
     const auto before = Snapshot();
-    EXPECT_EQ(Error(TwoServers()), "Invalid filename");
-    EXPECT_EQ(Error(WholeInfo{}), "Invalid filename");
+    EXPECT_EQ(Error(TwoServers()), "Invalid filename: " + servers.string());
+    EXPECT_EQ(Error(WholeInfo{}), "Invalid filename: " + servers.string());
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(outsideNow(), outsideBefore);
     EXPECT_TRUE(ClearDir(servers, notifier));
