@@ -85,7 +85,6 @@ void DictClient::ClientSocket1Connect() {
     reader_.Restart();
     ReleaseResponseBuffer();
     held_.clear();
-    decoder_.Reset();
     if (connectionAddress_.empty() && SelectedServer() != nullptr)
         connectionAddress_ = SelectedServer()->Address;
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
@@ -128,8 +127,6 @@ void DictClient::ClientSocket1Read() {
             return;
         chunk = std::move(step.passOn);
     }
-    if (ConnectionUTF8())
-        chunk = decoder_.Decode(chunk);
     ReadReplies(chunk);
 }
 
@@ -150,14 +147,16 @@ void DictClient::SendHeld() {
 
 void DictClient::ResetForActivation() {
     history_.fill(std::string());
+    historyUtf8_.reset();
     historyIndex_ = 5;
     reader_.Await(Awaited::Plain);
 }
 
 // Server text as it comes, with a blank line after a finished reply or a greeting
-// that the text shows.
+// that the text shows. A character that the network split shows whole: the window
+// joins UTF-8 pieces.
 void DictClient::PlainPath(std::string_view text) {
-    AppendText(window_, std::string(text));
+    AppendText(window_, std::string(text), ServerCharset());
     if (text.find(".\r\n250 ok") != std::string_view::npos)
         AddLine(window_, " ");
     if (text.find("220 ") != std::string_view::npos)
