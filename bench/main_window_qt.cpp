@@ -10,7 +10,9 @@
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
 //   is given the same text: once already as a QString, once as the reply's bytes,
-//   which it must convert as the window does.
+//   which it must convert as the window does. The same for a definition in many
+//   scripts from a UTF-8 server, against the bare widget given its bytes through
+//   QString::fromUtf8.
 #include <malloc.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -55,7 +57,7 @@ struct Settings {
     lexon::PasswordProtector protector{folder / "key"};
     lexon::SettingsFiles files{folder.path(), notifier, protector};
 
-    explicit Settings(int servers) {
+    explicit Settings(int servers, bool utf8 = false) {
         std::filesystem::create_directories(folder / "servers");
         std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
                                    folder / "utf8.ini");
@@ -68,7 +70,7 @@ struct Settings {
                 {"Server " + std::to_string(i),
                  address,
                  2628,
-                 false,
+                 utf8,
                  {"wn \"WordNet\"", "jargon \"Jargon File\"", "devil \"Devil\""}});
         }
         files.Info2File(info);
@@ -264,12 +266,17 @@ struct Definition {
     std::string body;  // the lines as shown, LF-separated
 };
 
-Definition TenMiBDefinition() {
+// `mixed`: the lines are UTF-8 of many scripts, as a UTF-8 server sends a
+// multilingual dictionary: French with IPA, Greek, Russian, Japanese, typographic
+// quotes, an emoji.
+Definition TenMiBDefinition(bool mixed = false) {
     Definition d;
     d.reply = "150 1 definitions retrieved\r\n151 \"apple\" wn \"WordNet\"\r\n";
     for (int i = 0; d.body.size() < (10u << 20); ++i) {
-        std::string line = "  apple, sense " + std::to_string(i) +
-                           ": fruit with red or yellow or green skin and crisp flesh";
+        std::string line = mixed ? "  garçon /gaʀsɔ̃/ " + std::to_string(i) +
+                                       ": “λόγος” – слово, 言葉 (ことば) 😀 cœur /kœʁ/"
+                                 : "  apple, sense " + std::to_string(i) +
+                                       ": fruit with red or yellow or green skin and crisp flesh";
         d.reply += line + "\r\n";
         d.body += line + "\n";
     }
@@ -430,8 +437,11 @@ int RunAsChild(const std::string& what, std::chrono::steady_clock::time_point st
 // A fresh process that shows the 10 MiB definition: in the window, looked up from a
 // loopback server, or in a bare QPlainTextEdit given the same text. Prints the memory
 // the text added and the time from Send (or from the insertion) until it is painted.
-int ShowDefinitionAsChild(const std::string& what) {
-    const Definition definition = TenMiBDefinition();
+int ShowDefinitionAsChild(std::string what) {
+    const bool mixed = what.starts_with("mixed-");
+    if (mixed)
+        what.erase(0, 6);
+    const Definition definition = TenMiBDefinition(mixed);
     long before = 0;
     double ms = 0;
     if (what == "bare" || what == "bare-bytes") {
@@ -445,7 +455,8 @@ int ShowDefinitionAsChild(const std::string& what) {
         before = AllocatedKiB();
         {
             const auto converting = std::chrono::steady_clock::now();
-            const QString text = QString::fromLatin1(definition.body);
+            const QString text =
+                mixed ? QString::fromUtf8(definition.body) : QString::fromLatin1(definition.body);
             const auto begin = fromBytes ? converting : std::chrono::steady_clock::now();
             QTextCursor cursor(edit.document());
             cursor.movePosition(QTextCursor::End);
@@ -459,7 +470,7 @@ int ShowDefinitionAsChild(const std::string& what) {
         std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
         return 0;  // while the widget still holds the text
     } else {
-        Settings settings(1);
+        Settings settings(1, mixed);
         lexon::TForm1 form(settings.files, settings.folder.path());
         form.show();
         QApplication::processEvents();
@@ -516,6 +527,22 @@ void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
     state.counters["memory_ratio"] = bareKiB > 0 ? windowKiB / bareKiB : 0;
 }
 BENCHMARK(BM_TenMiBDefinitionAgainstBareWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same from a UTF-8 server, in many scripts, against the bare widget that is given
+// the reply's bytes through QString::fromUtf8.
+void BM_TenMiBMixedScriptDefinitionAgainstBareWidget(benchmark::State& state) {
+    double bareMs = 0, windowMs = 0;
+    for (auto _ : state) {
+        bareMs = MedianOf("definition-mixed-bare-bytes", 5, &ChildFigures::micros) / 1000;
+        windowMs = MedianOf("definition-mixed-window", 5, &ChildFigures::micros) / 1000;
+    }
+    state.counters["bare_from_bytes_ms"] = bareMs;
+    state.counters["window_ms"] = windowMs;
+    state.counters["time_ratio_from_bytes"] = bareMs > 0 ? windowMs / bareMs : 0;
+}
+BENCHMARK(BM_TenMiBMixedScriptDefinitionAgainstBareWidget)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
