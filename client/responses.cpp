@@ -89,8 +89,8 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
         case Kind::ErrorStatus:
             if (reader_.HeaderRead())
                 return false;
-            // A 552 in place of the list is decoded by the table, whatever the server
-            // of the code page; UTF-8 is shown as it is.
+            // From a server of the code page, a 552 in place of the list goes through
+            // the table once more, as it always did; UTF-8 is shown as it came.
             if (ServerCharset() == Charset::Utf8)
                 AddLine(window_, std::string(event.line), Charset::Utf8);
             else
