@@ -205,8 +205,8 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }
 
 // Points the first server at a loopback port.
-void ServeFrom(std::uint16_t port) {
-    lexon::CurrentInfo.Servers.at(0) = {"Test", "127.0.0.1", port, false, {}};
+void ServeFrom(std::uint16_t port, bool utf8 = false) {
+    lexon::CurrentInfo.Servers.at(0) = {"Test", "127.0.0.1", port, utf8, {}};
 }
 
 struct Shown {
@@ -486,7 +486,7 @@ int ShowDefinitionAsChild(std::string what) {
             }
             SendAll(fd, definition.reply);
         });
-        ServeFrom(server.port());
+        ServeFrom(server.port(), mixed);
         form.Client().Button1Click();
         SpinUntil([&] { return form.Memo1->toPlainText().contains("220 "); });
         form.Edit1->setText("apple");
@@ -497,6 +497,9 @@ int ShowDefinitionAsChild(std::string what) {
         SpinUntil([&] { return form.Client().CommandState() == lexon::Awaited::Plain; });
         form.Memo1->viewport()->repaint();
         ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        // The figures count only when the text shows as the server meant it.
+        if (mixed && !form.Memo1->toPlainText().contains(QString::fromUtf8("“λόγος” – слово")))
+            return 1;
         SettleEvents();
         SettleHeap();
         std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
@@ -528,19 +531,31 @@ void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
 }
 BENCHMARK(BM_TenMiBDefinitionAgainstBareWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same from a UTF-8 server, in many scripts, against the bare widget that is given
-// the reply's bytes through QString::fromUtf8.
-void BM_TenMiBMixedScriptDefinitionAgainstBareWidget(benchmark::State& state) {
-    double bareMs = 0, windowMs = 0;
+// The same in turns with the bare widget given the reply's bytes, so that a change in
+// the machine's load weighs on both; the ratio is the median of the pairs'. Arg 1: a
+// definition in many scripts from a UTF-8 server, which the bare widget converts with
+// QString::fromUtf8; arg 0: the ASCII one from a server of the code page, for
+// comparison.
+void BM_TenMiBDefinitionInTurnsWithBareWidget(benchmark::State& state) {
+    const std::string prefix = state.range(0) == 1 ? "definition-mixed-" : "definition-";
+    std::vector<ChildFigures> bare, window;
+    std::vector<ChildFigures> ratios;  // in thousandths, in `micros`
     for (auto _ : state) {
-        bareMs = MedianOf("definition-mixed-bare-bytes", 5, &ChildFigures::micros) / 1000;
-        windowMs = MedianOf("definition-mixed-window", 5, &ChildFigures::micros) / 1000;
+        for (int i = 0; i < 7; ++i) {
+            bare.push_back(RunChild((prefix + "bare-bytes").c_str()));
+            window.push_back(RunChild((prefix + "window").c_str()));
+            if (bare.back().micros > 0)
+                ratios.push_back({0, window.back().micros * 1000 / bare.back().micros});
+        }
     }
-    state.counters["bare_from_bytes_ms"] = bareMs;
-    state.counters["window_ms"] = windowMs;
-    state.counters["time_ratio_from_bytes"] = bareMs > 0 ? windowMs / bareMs : 0;
+    state.counters["bare_from_bytes_ms"] = Median(bare, &ChildFigures::micros) / 1000;
+    state.counters["window_ms"] = Median(window, &ChildFigures::micros) / 1000;
+    state.counters["time_ratio_from_bytes"] =
+        ratios.empty() ? 0 : Median(ratios, &ChildFigures::micros) / 1000;
 }
-BENCHMARK(BM_TenMiBMixedScriptDefinitionAgainstBareWidget)
+BENCHMARK(BM_TenMiBDefinitionInTurnsWithBareWidget)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
