@@ -1,5 +1,6 @@
-// The table conversions against glibc's iconv, and Base64 against libsodium, on
-// 1 MiB each. Compare the bytes_per_second of each pair.
+// The table conversions against glibc's iconv, Base64 against libsodium, and the
+// window's decoding of a UTF-8 server's text against QString::fromUtf8, on 1 MiB
+// each. Compare the bytes_per_second of each pair.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <sodium.h>
@@ -10,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include "encoding/base64.h"
 #include "encoding/utf_table.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -127,6 +131,63 @@ void BM_IconvWindows1252ToUtf8(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 BENCHMARK(BM_IconvWindows1252ToUtf8);
+
+// Dictionary text of many scripts, in lines of some 70 bytes: Latin with accents,
+// IPA, Greek, Cyrillic, CJK, typographic quotes and dashes, an emoji now and then.
+std::string MixedScriptText() {
+    const std::vector<std::string> words = {
+        "the",    "garçon", "/gaʀsɔ̃/", "cœur", "/kœʁ/",  "λόγος", "ἀρχή", "жизнь", "слово",
+        "день",   "日本",   "辞書",    "言葉", "“word”", "–",     "—",    "…",     "€",
+        "naïve",  "Łódź",   "Dvořák",  "😀",    "noun",   "verb",  "see",  "also",  "of",
+        "ˈmɪsəl", "θ",      "ð",       "ʃ",    "ʒ",      "ŋ",     "and",  "a",     "to",
+    };
+    std::mt19937 random(2229);
+    std::string text;
+    std::size_t line = 0;
+    while (text.size() < kSize) {
+        const std::string& word = words[random() % words.size()];
+        text += word;
+        line += word.size() + 1;
+        text += line > 70 ? "\r\n" : " ";
+        if (line > 70)
+            line = 0;
+    }
+    text.resize(kSize);
+    while (static_cast<unsigned char>(text.back()) >= 0x80)
+        text.pop_back();
+    return text;
+}
+
+const std::string& MixedSample() {
+    static const std::string text = MixedScriptText();
+    return text;
+}
+
+// What the window does with a UTF-8 server's text: whole (a definition's body) or as
+// the reads of the socket bring it, cut anywhere (`range(0)` bytes a read).
+void BM_Utf8Stream(benchmark::State& state) {
+    const std::string& in = MixedSample();
+    const auto read = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        lexon::Utf8Stream stream;
+        if (read == 0) {
+            benchmark::DoNotOptimize(stream.Decode(in));
+            continue;
+        }
+        for (std::size_t at = 0; at < in.size(); at += read)
+            benchmark::DoNotOptimize(stream.Decode(std::string_view(in).substr(at, read)));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+BENCHMARK(BM_Utf8Stream)->Arg(0)->Arg(65536);
+
+void BM_QStringFromUtf8(benchmark::State& state) {
+    const std::string& in = MixedSample();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::fromUtf8(in.data(), static_cast<qsizetype>(in.size())));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
+}
+BENCHMARK(BM_QStringFromUtf8);
 
 std::string RandomBytes() {
     std::mt19937 random(4648);

@@ -10,7 +10,9 @@
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
 //   is given the same text: once already as a QString, once as the reply's bytes,
-//   which it must convert as the window does.
+//   which it must convert as the window does. The same for a definition in many
+//   scripts from a UTF-8 server, against the bare widget given its bytes through
+//   QString::fromUtf8.
 #include <malloc.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -55,7 +57,7 @@ struct Settings {
     lexon::PasswordProtector protector{folder / "key"};
     lexon::SettingsFiles files{folder.path(), notifier, protector};
 
-    explicit Settings(int servers) {
+    explicit Settings(int servers, bool utf8 = false) {
         std::filesystem::create_directories(folder / "servers");
         std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
                                    folder / "utf8.ini");
@@ -68,7 +70,7 @@ struct Settings {
                 {"Server " + std::to_string(i),
                  address,
                  2628,
-                 false,
+                 utf8,
                  {"wn \"WordNet\"", "jargon \"Jargon File\"", "devil \"Devil\""}});
         }
         files.Info2File(info);
@@ -203,8 +205,8 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }
 
 // Points the first server at a loopback port.
-void ServeFrom(std::uint16_t port) {
-    lexon::CurrentInfo.Servers.at(0) = {"Test", "127.0.0.1", port, false, {}};
+void ServeFrom(std::uint16_t port, bool utf8 = false) {
+    lexon::CurrentInfo.Servers.at(0) = {"Test", "127.0.0.1", port, utf8, {}};
 }
 
 struct Shown {
@@ -264,12 +266,17 @@ struct Definition {
     std::string body;  // the lines as shown, LF-separated
 };
 
-Definition TenMiBDefinition() {
+// `mixed`: the lines are UTF-8 of many scripts, as a UTF-8 server sends a
+// multilingual dictionary: French with IPA, Greek, Russian, Japanese, typographic
+// quotes, an emoji.
+Definition TenMiBDefinition(bool mixed = false) {
     Definition d;
     d.reply = "150 1 definitions retrieved\r\n151 \"apple\" wn \"WordNet\"\r\n";
     for (int i = 0; d.body.size() < (10u << 20); ++i) {
-        std::string line = "  apple, sense " + std::to_string(i) +
-                           ": fruit with red or yellow or green skin and crisp flesh";
+        std::string line = mixed ? "  garçon /gaʀsɔ̃/ " + std::to_string(i) +
+                                       ": “λόγος” – слово, 言葉 (ことば) 😀 cœur /kœʁ/"
+                                 : "  apple, sense " + std::to_string(i) +
+                                       ": fruit with red or yellow or green skin and crisp flesh";
         d.reply += line + "\r\n";
         d.body += line + "\n";
     }
@@ -430,8 +437,11 @@ int RunAsChild(const std::string& what, std::chrono::steady_clock::time_point st
 // A fresh process that shows the 10 MiB definition: in the window, looked up from a
 // loopback server, or in a bare QPlainTextEdit given the same text. Prints the memory
 // the text added and the time from Send (or from the insertion) until it is painted.
-int ShowDefinitionAsChild(const std::string& what) {
-    const Definition definition = TenMiBDefinition();
+int ShowDefinitionAsChild(std::string what) {
+    const bool mixed = what.starts_with("mixed-");
+    if (mixed)
+        what.erase(0, 6);
+    const Definition definition = TenMiBDefinition(mixed);
     long before = 0;
     double ms = 0;
     if (what == "bare" || what == "bare-bytes") {
@@ -445,7 +455,8 @@ int ShowDefinitionAsChild(const std::string& what) {
         before = AllocatedKiB();
         {
             const auto converting = std::chrono::steady_clock::now();
-            const QString text = QString::fromLatin1(definition.body);
+            const QString text =
+                mixed ? QString::fromUtf8(definition.body) : QString::fromLatin1(definition.body);
             const auto begin = fromBytes ? converting : std::chrono::steady_clock::now();
             QTextCursor cursor(edit.document());
             cursor.movePosition(QTextCursor::End);
@@ -459,7 +470,7 @@ int ShowDefinitionAsChild(const std::string& what) {
         std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
         return 0;  // while the widget still holds the text
     } else {
-        Settings settings(1);
+        Settings settings(1, mixed);
         lexon::TForm1 form(settings.files, settings.folder.path());
         form.show();
         QApplication::processEvents();
@@ -475,7 +486,7 @@ int ShowDefinitionAsChild(const std::string& what) {
             }
             SendAll(fd, definition.reply);
         });
-        ServeFrom(server.port());
+        ServeFrom(server.port(), mixed);
         form.Client().Button1Click();
         SpinUntil([&] { return form.Memo1->toPlainText().contains("220 "); });
         form.Edit1->setText("apple");
@@ -486,6 +497,9 @@ int ShowDefinitionAsChild(const std::string& what) {
         SpinUntil([&] { return form.Client().CommandState() == lexon::Awaited::Plain; });
         form.Memo1->viewport()->repaint();
         ms = Milliseconds(std::chrono::steady_clock::now() - begin);
+        // The figures count only when the text shows as the server meant it.
+        if (mixed && !form.Memo1->toPlainText().contains(QString::fromUtf8("“λόγος” – слово")))
+            return 1;
         SettleEvents();
         SettleHeap();
         std::printf("%ld %ld\n", AllocatedKiB() - before, static_cast<long>(ms * 1000));
@@ -516,6 +530,34 @@ void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
     state.counters["memory_ratio"] = bareKiB > 0 ? windowKiB / bareKiB : 0;
 }
 BENCHMARK(BM_TenMiBDefinitionAgainstBareWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same in turns with the bare widget given the reply's bytes, so that a change in
+// the machine's load weighs on both; the ratio is the median of the pairs'. Arg 1: a
+// definition in many scripts from a UTF-8 server, which the bare widget converts with
+// QString::fromUtf8; arg 0: the ASCII one from a server of the code page, for
+// comparison.
+void BM_TenMiBDefinitionInTurnsWithBareWidget(benchmark::State& state) {
+    const std::string prefix = state.range(0) == 1 ? "definition-mixed-" : "definition-";
+    std::vector<ChildFigures> bare, window;
+    std::vector<ChildFigures> ratios;  // in thousandths, in `micros`
+    for (auto _ : state) {
+        for (int i = 0; i < 7; ++i) {
+            bare.push_back(RunChild((prefix + "bare-bytes").c_str()));
+            window.push_back(RunChild((prefix + "window").c_str()));
+            if (bare.back().micros > 0)
+                ratios.push_back({0, window.back().micros * 1000 / bare.back().micros});
+        }
+    }
+    state.counters["bare_from_bytes_ms"] = Median(bare, &ChildFigures::micros) / 1000;
+    state.counters["window_ms"] = Median(window, &ChildFigures::micros) / 1000;
+    state.counters["time_ratio_from_bytes"] =
+        ratios.empty() ? 0 : Median(ratios, &ChildFigures::micros) / 1000;
+}
+BENCHMARK(BM_TenMiBDefinitionInTurnsWithBareWidget)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

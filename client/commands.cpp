@@ -40,18 +40,27 @@ std::string WithoutOuterBlanks(const std::string& typed) {
     return typed.substr(first, typed.find_last_not_of(" \t") + 1 - first);
 }
 
+// The text goes out as typed: in UTF-8 to a server that speaks it, else in the local
+// code page, which then must hold every character (a text recalled from the history
+// may have been typed for a UTF-8 server). Echo, history and the word of the "#" mark
+// keep that form, so the mark compares the bytes that were sent.
 void DictClient::Button2Click() {
     if (!socket_.Active()) {
         AddLine(window_, "! Not connected");
         return;
     }
-    const std::string typed = window_.InputText();
+    const Charset charset = ServerCharset();
+    const std::string typed =
+        charset == Charset::Utf8 ? window_.InputUnicode() : window_.InputText();
     if (typed.empty()) {
-        AddLine(window_, "! Nothing to send");
+        AddLine(window_, window_.InputUnicode().empty()
+                             ? "! Nothing to send"
+                             : "! Not sent: the server is not set to UTF-8, and the text has "
+                               "characters outside the local code page");
         return;
     }
-    std::string work = ConnectionUTF8() ? UTFEncoding(typed) : typed;
-    if (!work.empty() && work.front() == '!') {
+    std::string work = typed;
+    if (work.front() == '!') {
         work.erase(0, 1);
         // A server answers an empty line with nothing at all.
         if (work.empty())
@@ -67,8 +76,10 @@ void DictClient::Button2Click() {
         lastWord_ = typed;
         SendCommand(work + "\r\n", {Awaited::Definitions, typed});
     }
-    AddLine(window_, "\r\n< " + typed);
-    history_[static_cast<std::size_t>(historyIndex_)] = typed;
+    AddLine(window_, "\r\n< " + typed, charset);
+    const auto slot = static_cast<std::size_t>(historyIndex_);
+    history_[slot] = typed;
+    historyUtf8_[slot] = charset == Charset::Utf8;
     window_.SetInputText("");
     historyIndex_ = historyIndex_ % 10 + 1;
 }
@@ -88,7 +99,11 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
         else
             historyIndex_ = historyIndex_ == 10 ? 1 : historyIndex_ + 1;
     } while (history_[static_cast<std::size_t>(historyIndex_)].empty());
-    window_.SetInputText(history_[static_cast<std::size_t>(historyIndex_)]);
+    const auto slot = static_cast<std::size_t>(historyIndex_);
+    if (historyUtf8_[slot])
+        window_.SetInputUnicode(history_[slot]);
+    else
+        window_.SetInputText(history_[slot]);
 }
 
 // Nothing is awaited while no connection is up: a reply can only come on a connection

@@ -87,7 +87,6 @@ void DictClient::ClientSocket1Connect() {
     reader_.Restart();
     ReleaseResponseBuffer();
     held_.clear();
-    decoder_.Reset();
     if (connectionAddress_.empty() && SelectedServer() != nullptr)
         connectionAddress_ = SelectedServer()->Address;
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
@@ -135,8 +134,6 @@ void DictClient::ClientSocket1Read() {
             return;
         chunk = std::move(step.passOn);
     }
-    if (ConnectionUTF8())
-        chunk = decoder_.Decode(chunk);
     ReadReplies(chunk);
 }
 
@@ -163,6 +160,7 @@ void DictClient::SendHeld() {
 
 void DictClient::ResetForActivation() {
     history_.fill(std::string());
+    historyUtf8_.reset();
     historyIndex_ = 5;
     held_.clear();
     reader_.Forget();
@@ -170,9 +168,10 @@ void DictClient::ResetForActivation() {
 }
 
 // Server text as it comes, with a blank line after a finished reply or a greeting
-// that the text shows.
+// that the text shows. A character that the network split shows whole: the window
+// joins UTF-8 pieces.
 void DictClient::PlainPath(std::string_view text) {
-    AppendText(window_, std::string(text));
+    AppendText(window_, std::string(text), ServerCharset());
     if (text.find(".\r\n250 ok") != std::string_view::npos)
         AddLine(window_, " ");
     if (text.find("220 ") != std::string_view::npos)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 #include "client/ports.h"
 #include "client/proxy_handshake.h"
 #include "client/reply_reader.h"
-#include "encoding/utf_table.h"
+#include "client/transcript.h"
 #include "settings/files.h"
 #include "settings/model.h"
 
@@ -63,13 +64,16 @@ class DictClient {
     Awaited CommandState() const { return reader_.awaited(); }
     ProxyHandshake::State ProxyState() const { return proxy_.state(); }
     const std::string& LastWord() const { return lastWord_; }
-    // Slots 1 to 10; slot 0 is unused.
+    // Slots 1 to 10; slot 0 is unused. A slot holds UTF-8 when its text was sent to a
+    // server that speaks UTF-8, else the local code page.
     const std::array<std::string, 11>& History() const { return history_; }
     int HistoryIndex() const { return historyIndex_; }
 
   private:
     ServersRec* ConnectionServer();
     bool ConnectionUTF8();
+    // How the connection's server encodes its text, and the text typed for it.
+    Charset ServerCharset() { return ConnectionUTF8() ? Charset::Utf8 : Charset::Local; }
     // Awaits the command's reply behind those of the commands before it, then sends
     // the command or holds it.
     void SendCommand(const std::string& line, AwaitedReply reply);
@@ -101,7 +105,6 @@ class DictClient {
     bool closing_ = false;  // the client itself is closing the connection
 
     ProxyHandshake proxy_;
-    UTFStreamDecoder decoder_;
     ReplyReader reader_;
     bool reading_ = false;  // a read event is being handled
     bool markedThisChunk_ = false;
@@ -110,6 +113,7 @@ class DictClient {
     std::string lastWord_;
     std::string responseBuffer_;
     std::array<std::string, 11> history_;
+    std::bitset<11> historyUtf8_;  // which slots hold UTF-8
     int historyIndex_ = 5;
 };
 

@@ -19,12 +19,19 @@ class WindowPort {
     // The transcript (Memo1): appends a piece at the end, in time proportional to
     // the piece.
     virtual void AppendTranscript(const std::string& piece) = 0;
+    // Appends UTF-8 text, from or for a server that speaks UTF-8. A character split
+    // between two pieces shows whole once its end comes; a malformed byte shows as
+    // U+FFFD.
+    virtual void AppendTranscriptUtf8(const std::string& piece) = 0;
     // Whether the transcript is empty or ends with CR LF.
     virtual bool TranscriptAtLineStart() const = 0;
 
-    // The input line (Edit1).
+    // The input line (Edit1): its text in the local code page, empty when a character
+    // has no place there, and its text as UTF-8, whatever it holds.
     virtual std::string InputText() const = 0;
     virtual void SetInputText(const std::string& text) = 0;
+    virtual std::string InputUnicode() const = 0;
+    virtual void SetInputUnicode(const std::string& text) = 0;
 
     // The server list (SRVs): the index of the selected entry, -1 when none.
     virtual int ServerIndex() const = 0;

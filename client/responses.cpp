@@ -6,6 +6,7 @@
 
 #include "client/dict_client.h"
 #include "client/transcript.h"
+#include "encoding/utf_table.h"
 
 namespace lexon {
 namespace {
@@ -89,8 +90,8 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
     switch (event.kind) {
         case Kind::CountHeader:
             responseBuffer_ = list ? "" : "\r\n";
-            AppendText(window_, std::string(event.count) +
-                                    (list ? " databases present: " : " entries found: "));
+            AppendText(window_, std::string(event.count), ServerCharset());
+            AppendText(window_, list ? " databases present: " : " entries found: ");
             return true;
         case Kind::OtherText:
             PlainPath(event.line);
@@ -98,10 +99,14 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
         case Kind::ErrorStatus:
             if (reader_.HeaderRead())
                 return false;
-            // A 552 in place of the list is decoded once more, whatever the server.
-            AddLine(window_, list && event.content.starts_with("552")
-                                 ? UTFDecoding(std::string(event.line))
-                                 : std::string(event.line));
+            // From a server of the code page, a 552 in place of the list goes through
+            // the table once more, as it always did; UTF-8 is shown as it came.
+            if (ServerCharset() == Charset::Utf8)
+                AddLine(window_, std::string(event.line), Charset::Utf8);
+            else
+                AddLine(window_, list && event.content.starts_with("552")
+                                     ? UTFDecoding(std::string(event.line))
+                                     : std::string(event.line));
             reader_.EndReply();
             ReleaseResponseBuffer();
             return true;
@@ -116,7 +121,12 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
     Mark();
     switch (event.kind) {
         case Kind::DatabaseLine:
-            responseBuffer_.append(event.content).append("\r\n");
+            // The list and the settings files hold the local code page; a server that
+            // speaks UTF-8 has its lines converted by the table.
+            if (ServerCharset() == Charset::Utf8)
+                responseBuffer_.append(UTFDecoding(event.content)).append("\r\n");
+            else
+                responseBuffer_.append(event.content).append("\r\n");
             break;
         case Kind::Completion:
             PopulateComboBox(responseBuffer_);
@@ -125,7 +135,7 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             ReleaseResponseBuffer();
             break;
         case Kind::ErrorStatus:
-            AddLine(window_, std::string(event.line));
+            AddLine(window_, std::string(event.line), ServerCharset());
             reader_.EndReply();
             ReleaseResponseBuffer();
             break;
@@ -149,7 +159,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     // exactly as received, status and dot lines included. It goes in as it is, not
     // copied behind the line end.
     AppendText(window_, "\r\n");
-    AppendText(window_, responseBuffer_);
+    AppendText(window_, responseBuffer_, ServerCharset());
     AddLine(window_, kSeparator);
     reader_.EndReply();
     ReleaseResponseBuffer();

@@ -2,11 +2,11 @@
 
 namespace lexon {
 
-void AddLine(WindowPort& window, const std::string& line) {
+void AddLine(WindowPort& window, const std::string& line, Charset charset) {
     if (window.TranscriptAtLineStart())
-        window.AppendTranscript(line + "\r\n");
+        AppendText(window, line + "\r\n", charset);
     else
-        window.AppendTranscript("\r\n" + line);
+        AppendText(window, "\r\n" + line, charset);
 }
 
 }  // namespace lexon

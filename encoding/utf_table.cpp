@@ -152,35 +152,4 @@ std::string UTFDecoding(std::string_view text) {
     return out;
 }
 
-std::string UTFStreamDecoder::Decode(std::string_view chunk) {
-    std::string out;
-    if (chunk.empty())
-        return out;
-    if (pending_) {
-        const char held = static_cast<char>(*pending_);
-        AppendDecoded(std::string_view(&held, 1), static_cast<unsigned char>(chunk.front()), out);
-        pending_.reset();
-    }
-    const auto last = static_cast<unsigned char>(chunk.back());
-    if (last >= kFirstLookedUp) {
-        chunk.remove_suffix(1);
-        AppendDecoded(chunk, last, out);
-        pending_ = last;
-    } else {
-        // A byte below 127 decodes to itself whatever follows it.
-        AppendDecoded(chunk, 0, out);
-    }
-    return out;
-}
-
-std::string UTFStreamDecoder::Finish() {
-    std::string out;
-    if (pending_) {
-        const char held = static_cast<char>(*pending_);
-        AppendDecoded(std::string_view(&held, 1), 0, out);
-        pending_.reset();
-    }
-    return out;
-}
-
 }  // namespace lexon

@@ -1,11 +1,11 @@
 // The UTF-8 substitution table: each row pairs one byte of the local code page with
-// one two-byte UTF-8 sequence. Text for and from servers that speak UTF-8 goes
-// through it; it knows nothing else of UTF-8.
+// one two-byte UTF-8 sequence; it knows nothing else of UTF-8. It describes the local
+// code page, and gives the database lines of a server that speaks UTF-8 the form the
+// settings files hold.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,26 +50,5 @@ std::string UTFEncoding(std::string_view text);
 // that Lead and Trail, or is dropped when no row matches. The byte that served as
 // Trail is examined again on its own.
 std::string UTFDecoding(std::string_view text);
-
-// UTFDecoding over a stream that arrives in chunks: the pieces that Decode returns,
-// followed by what Finish returns, equal UTFDecoding of all chunks joined, however
-// the stream was split.
-class UTFStreamDecoder {
-  public:
-    // The decoded chunk. A last byte of 127 or more needs the byte that follows it,
-    // so it is held back until the next chunk or Finish.
-    std::string Decode(std::string_view chunk);
-
-    // The end of the stream: the byte held back, decoded as the last byte of the
-    // stream. The decoder is then ready for a new stream.
-    std::string Finish();
-
-    // Drops the byte held back, for a new stream whose start must not pair with the
-    // end of the previous one (a new connection).
-    void Reset() { pending_.reset(); }
-
-  private:
-    std::optional<unsigned char> pending_;
-};
 
 }  // namespace lexon

@@ -1,6 +1,7 @@
 // Any bytes as utf8.ini and any bytes to convert: the indexed conversions must give
-// what a plain scan of the rows gives, streaming must equal whole decoding, and the
-// code page must turn every local text into UTF-8 that comes back.
+// what a plain scan of the rows gives, a UTF-8 stream must hold back no more than an
+// unfinished sequence, and the code page must turn every local text into UTF-8 that
+// comes back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "encoding/code_page.h"
+#include "encoding/utf8.h"
 #include "encoding/utf_table.h"
 
 namespace {
@@ -81,16 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string whole = lexon::UTFDecoding(text);
     Check(whole == ScanDecoding(rows, text));
 
-    // Chunk lengths of 1 to 7 bytes, chosen by the text itself.
-    lexon::UTFStreamDecoder decoder;
-    std::string streamed;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t length = 1 + static_cast<unsigned char>(text[start]) % 7;
-        streamed += decoder.Decode(text.substr(start, length));
-        start += length;
-    }
-    streamed += decoder.Finish();
-    Check(streamed == whole);
+    // What a UTF-8 stream holds back is the start of one unfinished sequence.
+    const std::size_t tail = lexon::IncompleteUtf8Tail(text);
+    Check(tail <= 3 && tail <= text.size());
+    if (tail > 0)
+        Check(static_cast<unsigned char>(text[text.size() - tail]) >= 0xC0);
 
     const std::string shown = lexon::Local2Unicode(text);
     const std::optional<std::string> back = lexon::Unicode2Local(shown);

@@ -86,7 +86,11 @@ void TForm1::CreateControls() {
 
     Edit1 = new QLineEdit(this);
     place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false, "Type search word here");
-    Edit1->setValidator(new LocalTextValidator(Edit1));
+    // A server that speaks UTF-8 takes any character; the others, the code page's.
+    Edit1->setValidator(new LocalTextValidator(Edit1, [this] {
+        const ServersRec* server = client_.SelectedServer();
+        return server != nullptr && server->UTF8;
+    }));
 
     DBs = new QComboBox(this);
     place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, "Database List");
@@ -297,6 +301,10 @@ void TForm1::AppendTranscript(const std::string& piece) {
     transcript_->Append(piece);
 }
 
+void TForm1::AppendTranscriptUtf8(const std::string& piece) {
+    transcript_->AppendUtf8(piece);
+}
+
 bool TForm1::TranscriptAtLineStart() const {
     return transcript_->AtLineStart();
 }
@@ -306,6 +314,12 @@ std::string TForm1::InputText() const {
 }
 void TForm1::SetInputText(const std::string& text) {
     Edit1->setText(ToQt(text));
+}
+std::string TForm1::InputUnicode() const {
+    return Edit1->text().toStdString();
+}
+void TForm1::SetInputUnicode(const std::string& text) {
+    Edit1->setText(QString::fromStdString(text));
 }
 
 int TForm1::ServerIndex() const {

@@ -58,9 +58,12 @@ class TForm1 : public QWidget, public WindowPort {
 
     // The window port.
     void AppendTranscript(const std::string& piece) override;
+    void AppendTranscriptUtf8(const std::string& piece) override;
     bool TranscriptAtLineStart() const override;
     std::string InputText() const override;
     void SetInputText(const std::string& text) override;
+    std::string InputUnicode() const override;
+    void SetInputUnicode(const std::string& text) override;
     int ServerIndex() const override;
     void ClearDatabases() override;
     void AddDatabase(const std::string& line) override;

@@ -114,7 +114,8 @@ void TForm2::ClearForm() {
     changes_.SetText(Caption, "");
     changes_.SetText(Address, "");
     changes_.SetText(Port, kDefaultPort);
-    changes_.SetChecked(UTF8, false);
+    // DICT servers speak UTF-8 (RFC 2229 section 2.2).
+    changes_.SetChecked(UTF8, true);
     Databases->clear();
 }
 

@@ -56,46 +56,95 @@ TranscriptView::TranscriptView(QPlainTextEdit* pane, Limits limits) : pane_(pane
     pane_->setUndoRedoEnabled(false);
 }
 
-// `column` is the length of the row that the piece continues; `rowBreaks` gets the
-// positions of the row breaks that the shown text adds for overlong lines.
-QString TranscriptView::Shown(std::string_view piece, int column,
-                              std::vector<int>& rowBreaks) const {
-    const std::array<char16_t, 256>& chars = ShownCharacters();
-    const auto size = static_cast<qsizetype>(piece.size());
-    QString shown(size + size / limits_.lineLength + 1, Qt::Uninitialized);
-    QChar* out = shown.data();
+namespace {
+
+// The shown text of `size` units of a piece: `shown(i)` is the character of unit i;
+// a CR shows nothing, an LF ends the line. `column` is the length of the row that the
+// piece continues; `rowBreaks` gets the positions of the row breaks that the shown
+// text adds for lines longer than `lineLength`. A row is not broken between the two
+// halves of a surrogate pair.
+template <typename Shown>
+QString ShownRows(qsizetype size, Shown shown, int lineLength, int column,
+                  std::vector<int>& rowBreaks) {
+    QString text(size + size / lineLength + 1, Qt::Uninitialized);
+    QChar* out = text.data();
     qsizetype n = 0;
-    for (const char c : piece) {
-        if (c == '\r')
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = shown(i);
+        if (c == u'\r')
             continue;
-        if (c == '\n') {
+        if (c == u'\n') {
             out[n++] = u'\n';
             column = 0;
             continue;
         }
         // A row is broken only when more follows, so the text never ends in a break
         // of the pane's own.
-        if (column == limits_.lineLength) {
+        if (column >= lineLength && !QChar::isLowSurrogate(c)) {
             rowBreaks.push_back(static_cast<int>(n));
             out[n++] = u'\n';
             column = 0;
         }
-        out[n++] = chars[static_cast<unsigned char>(c)];
+        out[n++] = c;
         ++column;
     }
-    shown.truncate(n);
-    return shown;
+    text.truncate(n);
+    return text;
+}
+
+}  // namespace
+
+QString TranscriptView::Shown(std::string_view piece, int column,
+                              std::vector<int>& rowBreaks) const {
+    const std::array<char16_t, 256>& chars = ShownCharacters();
+    const char* bytes = piece.data();
+    return ShownRows(
+        static_cast<qsizetype>(piece.size()),
+        [&](qsizetype i) { return chars[static_cast<unsigned char>(bytes[i])]; },
+        limits_.lineLength, column, rowBreaks);
+}
+
+QString TranscriptView::ShownUnicode(const QString& piece, int column,
+                                     std::vector<int>& rowBreaks) const {
+    const QChar* units = piece.constData();
+    return ShownRows(
+        piece.size(),
+        [&](qsizetype i) {
+            const char16_t c = units[i].unicode();
+            return c == 0 ? kNulSymbol : c;
+        },
+        limits_.lineLength, column, rowBreaks);
+}
+
+void TranscriptView::Append(std::string_view piece) {
+    if (utf8_.Holding())
+        Insert(utf8_.Finish(), false);
+    std::vector<int> rowBreaks;
+    Insert(Shown(piece, Column(), rowBreaks), rowBreaks, piece.size() >= kLargePiece);
+}
+
+void TranscriptView::AppendUtf8(std::string_view piece) {
+    std::vector<int> rowBreaks;
+    Insert(ShownUnicode(utf8_.Decode(piece), Column(), rowBreaks), rowBreaks,
+           piece.size() >= kLargePiece);
+}
+
+void TranscriptView::Insert(const QString& piece, bool large) {
+    std::vector<int> rowBreaks;
+    Insert(ShownUnicode(piece, Column(), rowBreaks), rowBreaks, large);
+}
+
+int TranscriptView::Column() const {
+    return pane_->document()->lastBlock().length() - 1;
 }
 
 // The piece goes in at the end of the document, in one edit: the widget then lays
 // out only the rows that it shows.
-void TranscriptView::Append(std::string_view piece) {
+void TranscriptView::Insert(const QString& shown, const std::vector<int>& rowBreaks, bool large) {
+    if (shown.isEmpty())
+        return;
     QTextDocument* document = pane_->document();
     {
-        std::vector<int> rowBreaks;
-        const QString shown = Shown(piece, document->lastBlock().length() - 1, rowBreaks);
-        if (shown.isEmpty())
-            return;
         const int start = document->characterCount() - 1;
         QTextCursor cursor(document);
         cursor.movePosition(QTextCursor::End);
@@ -109,7 +158,7 @@ void TranscriptView::Append(std::string_view piece) {
     bar->setValue(bar->maximum());
     // Once the event that brought the piece has ended: the reply it came from is
     // freed by then.
-    if (piece.size() >= kLargePiece && !trimPending_) {
+    if (large && !trimPending_) {
         trimPending_ = true;
         QMetaObject::invokeMethod(
             pane_,
@@ -123,6 +172,7 @@ void TranscriptView::Append(std::string_view piece) {
 
 void TranscriptView::SetText(std::string_view text) {
     pane_->clear();
+    utf8_.Finish();
     Append(text);
 }
 

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/text.h"
+
 namespace lexon {
 
 // The first line of a transcript that has dropped its oldest lines.
@@ -36,6 +38,10 @@ class TranscriptView {
     // Appends the program's 8-bit text: CR LF (or LF alone) ends a line, a lone CR
     // shows nothing and a NUL byte shows as a visible symbol.
     void Append(std::string_view piece);
+    // The same for UTF-8 text, which may come in pieces cut anywhere: a character
+    // split between two pieces shows whole, a malformed byte as U+FFFD. A character
+    // still cut off when 8-bit text follows shows as U+FFFD before it.
+    void AppendUtf8(std::string_view piece);
     void SetText(std::string_view text);
 
     // The text as 8-bit text, lines joined by CR LF; a character that the local code
@@ -46,10 +52,16 @@ class TranscriptView {
 
   private:
     QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
+    QString ShownUnicode(const QString& piece, int column, std::vector<int>& rowBreaks) const;
+    // The length of the last row, which the next piece continues.
+    int Column() const;
+    void Insert(const QString& piece, bool large);
+    void Insert(const QString& shown, const std::vector<int>& rowBreaks, bool large);
     void DropOldest();
 
     QPlainTextEdit* pane_;
     Limits limits_;
+    Utf8Stream utf8_;
     bool trimPending_ = false;
 };
 

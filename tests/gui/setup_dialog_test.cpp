@@ -167,7 +167,7 @@ TEST_F(SetupDialogTest, OpensWithNewServerSelectedAndBlankFields) {
     EXPECT_EQ(Items(), (std::vector<std::string>{"New Server", "alpha.example", "beta.example",
                                                  "gamma.example"}));
     EXPECT_EQ(Server()->currentIndex(), 0);
-    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "off"}));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "on"}));
     EXPECT_TRUE(DatabaseItems().empty());
     EXPECT_EQ(CurrentInfo, files.File2Info());
     EXPECT_EQ(SavedInfo, CurrentInfo);
@@ -327,9 +327,9 @@ TEST_F(SetupDialogTest, AddChecksTheFieldsAndAppendsTheEntry) {
     EXPECT_EQ(MessageBoxes::ShownBoxes()[1].kind, MsgKind::Error);
     EXPECT_EQ(CurrentInfo, opened);
 
+    // UTF-8 is ticked for a new entry: the protocol's own encoding.
     Retype("Address", "delta.example");
     Retype("Port", "2631");
-    Click("UTF8");
     AddDel(MsgResult::No);
     EXPECT_EQ(CurrentInfo, opened);
 
@@ -342,7 +342,7 @@ TEST_F(SetupDialogTest, AddChecksTheFieldsAndAppendsTheEntry) {
                                                       .UTF8 = true,
                                                       .Bases = {}}));
     EXPECT_EQ(Server()->currentIndex(), 0);
-    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "off"}));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "on"}));
 }
 
 TEST_F(SetupDialogTest, DeleteSelectsTheEntryThatFollowed) {
@@ -366,7 +366,7 @@ TEST_F(SetupDialogTest, DeleteSelectsTheEntryThatFollowed) {
     EXPECT_EQ(Fields()[0], "Beta");
     AddDel(MsgResult::Yes);
     EXPECT_EQ(Items(), (std::vector<std::string>{"New Server"}));
-    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "off"}));
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"", "", "2628", "on"}));
 }
 
 TEST_F(SetupDialogTest, AddRefusesAPortOrAddressThatCannotBeStored) {

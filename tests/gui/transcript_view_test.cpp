@@ -11,6 +11,10 @@
 namespace lexon::test {
 namespace {
 
+QString Q(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 int LongestRow(const QPlainTextEdit& pane) {
     int longest = 0;
     for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
@@ -43,6 +47,73 @@ TEST(TranscriptViewTest, LongLinesComeBackWhole) {
         EXPECT_EQ(view.AtLineStart(), c.atLineStart);
         EXPECT_LE(LongestRow(pane), 10);
     }
+}
+
+// UTF-8 from a server, cut by the network anywhere: at every split point the pane
+// shows what the whole text decodes to, a malformed or cut-off byte as one U+FFFD.
+TEST(TranscriptViewTest, Utf8AtEverySplitPoint) {
+    QPlainTextEdit pane;
+    TranscriptView view(&pane, {.lineLength = 4096, .keep = 1 << 20});
+    const QString bad(QChar(0xFFFD));
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"two bytes: Latin, IPA, Greek, Cyrillic",
+         "gar\xC3\xA7on /ga\xCA\x80s\xC9\x94\xCC\x83/ "
+         "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 "
+         "\xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C\r\n",
+         Q("garçon /gaʀsɔ̃/ λόγος жизнь\n")},
+        {"three bytes: quotes, dash, euro, CJK",
+         "\xE2\x80\x9C"
+         "a\xE2\x80\x9D \xE2\x80\x93 5 \xE2\x82\xAC \xE6\x97\xA5\xE6\x9C\xAC",
+         Q("“a” – 5 € 日本")},
+        {"four bytes: emoji and a CJK extension", "x\xF0\x9F\x98\x80y\xF0\xA0\x80\x8B", Q("x😀y𠀋")},
+        {"malformed: lone continuation, bad lead, invalid second byte",
+         "a\x80"
+         "b\xFF"
+         "c\xC3(d",
+         Q("a") + bad + "b" + bad + "c" + bad + "(d"},
+        {"malformed: overlong and surrogate", "\xC0\xAF|\xED\xA0\x80|",
+         bad + bad + "|" + bad + bad + bad + "|"},
+        {"truncated in the middle",
+         "\xE2\x82"
+         "a\xF0\x9F\x98"
+         "b",
+         bad + bad + Q("a") + bad + bad + bad + "b"},
+        {"truncated at the end", "ok \xF0\x9F\x98", Q("ok ") + bad + bad + bad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t at = 0; at <= c.bytes.size(); ++at) {
+            SCOPED_TRACE(at);
+            view.SetText("");
+            view.AppendUtf8(c.bytes.substr(0, at));
+            view.AppendUtf8(c.bytes.substr(at));
+            view.Append("");  // the end of the server's text
+            EXPECT_EQ(pane.toPlainText(), c.shown);
+        }
+    }
+}
+
+// A character cut off by the end of the server's text shows before what follows it.
+TEST(TranscriptViewTest, CutOffCharacterShowsBeforeTheNextText) {
+    QPlainTextEdit pane;
+    TranscriptView view(&pane, {.lineLength = 4096, .keep = 1 << 20});
+    view.AppendUtf8("caf\xC3");
+    EXPECT_EQ(pane.toPlainText(), "caf");
+    view.Append("\r\n< x");
+    EXPECT_EQ(pane.toPlainText(), Q("caf\uFFFD\n< x"));
+}
+
+// A long UTF-8 line is cut into rows by characters: never between the two halves of a
+// character beyond U+FFFF.
+TEST(TranscriptViewTest, LongUtf8LinesBreakBetweenCharacters) {
+    QPlainTextEdit pane;
+    TranscriptView view(&pane, {.lineLength = 3, .keep = 1000});
+    view.AppendUtf8("a\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xCE\xBB\r\n");
+    EXPECT_EQ(pane.toPlainText(), Q("a😀\n😀λ\n"));
 }
 
 TEST(TranscriptViewTest, KeepsItsNewestTextAndSaysSo) {

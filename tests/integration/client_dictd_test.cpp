@@ -99,13 +99,12 @@ TEST_F(ClientDictdTest, CommandsTypedBackToBackGetTheirOwnReplies) {
     EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
-TEST_F(ClientDictdTest, UTF8ServerShowsAccentsInTheLocalCodePage) {
-    File2UTFTable(std::filesystem::path(LEXON_SOURCE_DIR) / "data");
+TEST_F(ClientDictdTest, UTF8ServerTextReachesTheWindowAsUtf8) {
     UseServer("127.0.0.1", DictdPort(), true);
     ASSERT_TRUE(ConnectAndGreet());
-    ASSERT_TRUE(LookUp("caf\xE9"));
+    ASSERT_TRUE(LookUp("caf\xC3\xA9"));
     EXPECT_NE(window.transcript.find(" 1  entries found: #"), std::string::npos);
-    EXPECT_NE(window.transcript.find("151 \"caf\xE9\" accents"), std::string::npos)
+    EXPECT_NE(window.utf8.find("151 \"caf\xC3\xA9\" accents"), std::string::npos)
         << window.transcript;
 }
 

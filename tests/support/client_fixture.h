@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/dict_client.h"
+#include "encoding/utf_table.h"
 #include "support/fake_ports.h"
 #include "support/settings_fixture.h"
 

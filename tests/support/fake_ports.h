@@ -15,12 +15,19 @@ namespace lexon::test {
 class FakeWindow : public WindowPort {
   public:
     void AppendTranscript(const std::string& piece) override { transcript += piece; }
+    // UTF-8 pieces go into the same transcript; `utf8` keeps them apart as well.
+    void AppendTranscriptUtf8(const std::string& piece) override {
+        transcript += piece;
+        utf8 += piece;
+    }
     bool TranscriptAtLineStart() const override {
         return transcript.empty() || transcript.ends_with("\r\n");
     }
 
     std::string InputText() const override { return input; }
     void SetInputText(const std::string& text) override { input = text; }
+    std::string InputUnicode() const override { return input; }
+    void SetInputUnicode(const std::string& text) override { input = text; }
 
     int ServerIndex() const override { return serverIndex; }
 
@@ -46,6 +53,7 @@ class FakeWindow : public WindowPort {
     }
 
     std::string transcript;
+    std::string utf8;
     std::string input;
     std::vector<std::string> servers;
     int serverIndex = -1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/dict_client.h"
+#include "encoding/utf_table.h"
 #include "support/fake_ports.h"
 #include "support/settings_fixture.h"
 #include "ui/qt_socket.h"

@@ -34,9 +34,17 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
         {"quoted text inside blanks", " \"ice cream\" ", 0, false, "DEFINE * \"ice cream\"\r\n",
          true},
         {"only blanks: an empty word", "  ", 0, false, "DEFINE * \"\"\r\n", true},
-        {"UTF-8 server: encoded, unknown byte dropped", "caf\xE9\xA4", 0, true,
-         "DEFINE * caf\xC3\xA9\r\n", true},
         {"local server: bytes as typed", "caf\xE9", 0, false, "DEFINE * caf\xE9\r\n", true},
+        // A UTF-8 server gets what was typed, in UTF-8, whatever the script.
+        {"UTF-8 server: Greek", "λόγος", 0, true, "DEFINE * λόγος\r\n", true},
+        {"UTF-8 server: Cyrillic phrase quoted", "добрый день", 1, true,
+         "DEFINE wn \"добрый день\"\r\n", true},
+        {"UTF-8 server: IPA inside blanks", " ɡaʀsɔ̃\t", 0, true, "DEFINE * ɡaʀsɔ̃\r\n", true},
+        {"UTF-8 server: quote in a Greek phrase", "ο \"λόγος\"", 0, true,
+         "DEFINE * \"ο \\\"λόγος\\\"\"\r\n", true},
+        {"UTF-8 server: raw line", "!MATCH * prefix жи", 0, true, "MATCH * prefix жи\r\n", false},
+        {"UTF-8 server: no table needed", "caf\xC3\xA9 \xE2\x82\xAC", 0, true,
+         "DEFINE * \"caf\xC3\xA9 \xE2\x82\xAC\"\r\n", true},
     };
     SetUTFTable({{0xE9, 0xC3, 0xA9}});
     for (const auto& c : cases) {

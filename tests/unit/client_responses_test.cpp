@@ -203,17 +203,54 @@ TEST_F(ResponsesTest, NewConnectionStartsWithNothingAwaited) {
     EXPECT_EQ(window.transcript, "220 hello\r\n \r\n");
 }
 
-TEST_F(ResponsesTest, UTF8ServerRepliesDecodeAcrossChunks) {
-    SetUTFTable({{0xE9, 0xC3, 0xA9}});
+// A UTF-8 server's text reaches the window undecoded, on its UTF-8 path, where the
+// character split between chunks is joined; a code-page server's never does.
+TEST_F(ResponsesTest, UTF8ServerTextGoesToTheWindowAsUtf8) {
     CurrentInfo.Servers[0].UTF8 = true;
-    LookUp("caf\xE9");
+    LookUp("caf\xC3\xA9");
     const std::size_t mark = window.transcript.size();
     ReceiveAll({"150 1 definitions retrieved\r\n151 \"caf\xC3", "\xA9\" d \"D\"\r\ncaf\xC3",
-                "\xA9\r\n.\r\n250 ok\r\n"});
-    EXPECT_EQ(Since(mark),
-              " 1  entries found: #\r\n\r\n151 \"caf\xE9\" d \"D\"\r\ncaf\xE9\r\n.\r\n"
-              "250 ok\r\n" +
-                  std::string(29, '-') + "\r\n");
+                "\xA9 \xE2\x82\xAC\r\n.\r\n250 ok\r\n"});
+    const std::string body =
+        "151 \"caf\xC3\xA9\" d \"D\"\r\ncaf\xC3\xA9 \xE2\x82\xAC\r\n.\r\n250 ok\r\n";
+    EXPECT_EQ(Since(mark), " 1  entries found: #\r\n\r\n" + body + std::string(29, '-') + "\r\n");
+    EXPECT_TRUE(window.utf8.ends_with("\r\n< caf\xC3\xA9\r\n 1 \r\n" + body))
+        << "echo, count and body: " << window.utf8;
+
+    CurrentInfo.Servers[0].UTF8 = false;
+    window.utf8.clear();
+    LookUp("caf\xE9");
+    ReceiveAll({"150 1 definitions retrieved\r\n151 \"caf\xE9\" d \"D\"\r\n.\r\n250 ok\r\n"});
+    EXPECT_EQ(window.utf8, "");
+}
+
+// The "#" mark compares the header with the word as it went out: UTF-8 to a UTF-8
+// server, the code page to the others; exactly, case included.
+TEST_F(ResponsesTest, HashMarkComparesTheWordAsSent) {
+    const struct {
+        const char* name;
+        bool utf8;
+        std::string typed;
+        std::string header;
+        bool marked;
+    } cases[] = {
+        {"Greek word", true, "λόγος", "151 \"λόγος\" el \"Greek\"", true},
+        {"Cyrillic phrase inside blanks", true, " добрый день ", "151 \"добрый день\" ru \"R\"",
+         true},
+        {"IPA", true, "ɡaʀsɔ̃", "151 \"ɡaʀsɔ̃\" ipa \"IPA\"", true},
+        {"other case", true, "λόγος", "151 \"Λόγος\" el \"Greek\"", false},
+        {"longer word", true, "λόγο", "151 \"λόγος\" el \"Greek\"", false},
+        {"code page", false, "caf\xE9", "151 \"caf\xE9\" fr \"French\"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentInfo.Servers[0].UTF8 = c.utf8;
+        LookUp(c.typed);
+        const std::size_t mark = window.transcript.size();
+        ReceiveAll({"150 1 definitions retrieved\r\n", c.header + "\r\ntext\r\n.\r\n250 ok\r\n"});
+        EXPECT_EQ(Since(mark).starts_with(" 1  entries found: #"), c.marked) << Since(mark);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
+    }
 }
 
 TEST_F(ResponsesTest, FailedSaveLeavesTheListPending) {

@@ -62,7 +62,7 @@ TEST_F(SplitTest, CapturedRepliesGiveTheSameResultHoweverSplit) {
         {"define_status_in_text", "transcript", false, "-----------------------------"},
         {"define_no_match", "nosuchword", false, "552 no match"},
         {"define_no_database", "lexicon", false, "550 invalid database"},
-        {"define_utf8", "caf\xE9", true, "151 \"caf\xE9\""},
+        {"define_utf8", "caf\xC3\xA9", true, "151 \"caf\xC3\xA9\""},
         {"show_db", "D", false, "> List of Dictionaries comlete."},
     };
     for (const auto& c : cases) {

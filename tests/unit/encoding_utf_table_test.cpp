@@ -123,42 +123,5 @@ TEST(UTFDecodingTest, FirstRowOfThePairWinsAndTrailIsExaminedAgain) {
         EXPECT_EQ(UTFDecoding(c.in), c.out) << c.in;
 }
 
-TEST(UTFStreamDecoderTest, EverySplitDecodesLikeTheWhole) {
-    SetUTFTable(kTrickyRows);
-    const std::string sample = "a\xC3\xA9\x7Fq\xC3\xC3\xA1\xC3\x81z\xC3";
-    const std::string whole = UTFDecoding(sample);
-    ASSERT_EQ(whole,
-              "a\xE9"
-              "Dq\xE0\xE1"
-              "Az\xFF");
-    UTFStreamDecoder decoder;
-    // Bit k of `cuts` set: a chunk ends after byte k.
-    for (unsigned cuts = 0; cuts < 1u << (sample.size() - 1); ++cuts) {
-        std::string got;
-        std::size_t start = 0;
-        for (std::size_t k = 0; k < sample.size(); ++k) {
-            if (k + 1 == sample.size() || (cuts >> k & 1)) {
-                got += decoder.Decode(sample.substr(start, k + 1 - start));
-                got += decoder.Decode("");
-                start = k + 1;
-            }
-        }
-        got += decoder.Finish();
-        ASSERT_EQ(got, whole) << "cuts " << cuts;
-    }
-}
-
-TEST(UTFStreamDecoderTest, ResetForgetsTheHeldByte) {
-    SetUTFTable(kTrickyRows);
-    UTFStreamDecoder decoder;
-    EXPECT_EQ(decoder.Decode("ab\xC3"), "ab");
-    EXPECT_EQ(decoder.Finish(), "\xFF");
-    EXPECT_EQ(decoder.Finish(), "");
-
-    EXPECT_EQ(decoder.Decode("ab\xC3"), "ab");
-    decoder.Reset();
-    EXPECT_EQ(decoder.Decode("\xA9z"), "z");
-}
-
 }  // namespace
 }  // namespace lexon
