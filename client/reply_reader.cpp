@@ -53,12 +53,14 @@ void ReplyReader::WatchForGreeting(std::string_view bytes) {
 void ReplyReader::Await(Awaited what) {
     awaited_ = what;
     phase_ = Phase::Header;
+    linesRead_ = 0;
     lines_.Clear();
 }
 
 void ReplyReader::EndReply() {
     awaited_ = Awaited::Plain;
     phase_ = Phase::Header;
+    linesRead_ = 0;
 }
 
 bool ReplyReader::Next(ReplyEvent& event) {
@@ -74,6 +76,7 @@ bool ReplyReader::Next(ReplyEvent& event) {
     std::string_view line;
     if (!lines_.Next(line))
         return false;
+    ++linesRead_;
     event = {};
     event.line = line;
     event.content = LineContent(line);

@@ -73,6 +73,8 @@ class ReplyReader {
 
     // Bytes received and not yet read, and the memory that holds them.
     std::size_t Unread() const { return lines_.Unread(); }
+    // The lines of the awaited reply so far: those read and the complete ones waiting.
+    std::size_t Lines() const { return linesRead_ + lines_.UnreadLines(); }
     std::size_t Capacity() const { return lines_.Capacity(); }
 
   private:
@@ -88,7 +90,8 @@ class ReplyReader {
     Awaited awaited_ = Awaited::Plain;
     Phase phase_ = Phase::Header;
     bool greeted_ = false;
-    std::string lineStart_;  // the first bytes of the line being received, until greeted
+    std::size_t linesRead_ = 0;  // of the awaited reply
+    std::string lineStart_;      // the first bytes of the line being received, until greeted
 };
 
 }  // namespace lexon

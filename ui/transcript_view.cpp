@@ -10,16 +10,15 @@
 #include <QTextDocument>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "encoding/utf_table.h"
 #include "ui/text.h"
+#include "ui/transcript_pane.h"
 
 namespace lexon {
 namespace {
-
-// A block that continues the line of the block before it (see Limits::lineLength).
-constexpr int kContinuedRow = 1;
 
 constexpr char16_t kNulSymbol = 0x2400;
 
@@ -47,6 +46,12 @@ void GiveMemoryBack() {
 #ifdef __GLIBC__
     ::malloc_trim(0);
 #endif
+}
+
+// What the pane keeps after dropping its oldest lines: an eighth below each limit, so
+// that dropping happens seldom.
+int Kept(int limit) {
+    return limit - limit / 8;
 }
 
 }  // namespace
@@ -91,19 +96,12 @@ QString TranscriptView::Shown(std::string_view piece, int column,
 // out only the rows that it shows.
 void TranscriptView::Append(std::string_view piece) {
     QTextDocument* document = pane_->document();
-    {
-        std::vector<int> rowBreaks;
-        const QString shown = Shown(piece, document->lastBlock().length() - 1, rowBreaks);
-        if (shown.isEmpty())
-            return;
-        const int start = document->characterCount() - 1;
-        QTextCursor cursor(document);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(shown);
-        for (const int at : rowBreaks)
-            document->findBlock(start + at + 1).setUserState(kContinuedRow);
+    if (CutToWhatFitsAlone(piece)) {
+        pane_->clear();
+        QTextCursor(document).insertText(QString::fromLatin1(kDroppedNotice) + u'\n');
     }
-    if (document->characterCount() - 1 > limits_.keep)
+    Insert(piece);
+    if (document->characterCount() - 1 > limits_.keep || document->blockCount() > limits_.keepLines)
         DropOldest();
     QScrollBar* bar = pane_->verticalScrollBar();
     bar->setValue(bar->maximum());
@@ -121,18 +119,60 @@ void TranscriptView::Append(std::string_view piece) {
     }
 }
 
+// When the piece alone holds more than the pane keeps, cuts it to its newest lines
+// that the pane would keep and answers true. Its first line is whole unless a single
+// line is longer than that.
+bool TranscriptView::CutToWhatFitsAlone(std::string_view& piece) const {
+    // Room for the notice and its line end.
+    const auto chars =
+        static_cast<std::size_t>(Kept(limits_.keep)) - std::strlen(kDroppedNotice) - 1;
+    const auto lines = static_cast<std::size_t>(Kept(limits_.keepLines)) - 1;
+    if (piece.size() <= std::min(chars, lines))
+        return false;
+    const std::size_t oldest = piece.size() > chars ? piece.size() - chars : 0;
+    std::size_t lineEnds = 0;
+    for (std::size_t at = piece.size(); at-- > oldest;) {
+        if (piece[at] == '\n' && ++lineEnds > lines) {
+            piece.remove_prefix(at + 1);
+            return true;
+        }
+    }
+    if (oldest == 0)
+        return false;
+    const std::size_t lineStart = piece.find('\n', oldest);
+    piece.remove_prefix(lineStart == std::string_view::npos ? oldest : lineStart + 1);
+    return true;
+}
+
+void TranscriptView::Insert(std::string_view piece) {
+    QTextDocument* document = pane_->document();
+    std::vector<int> rowBreaks;
+    const QString shown = Shown(piece, document->lastBlock().length() - 1, rowBreaks);
+    if (shown.isEmpty())
+        return;
+    const int start = document->characterCount() - 1;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    for (const int at : rowBreaks)
+        document->findBlock(start + at + 1).setUserState(kContinuedRow);
+}
+
 void TranscriptView::SetText(std::string_view text) {
     pane_->clear();
     Append(text);
 }
 
-// Drops the oldest lines until an eighth of the limit is free, so that this happens
-// seldom, and puts the notice in their place. A single line longer than that is cut
-// at a row.
+// Drops the oldest lines down to what the pane keeps, and puts the notice in their
+// place. A single line longer than that is cut at a row.
 void TranscriptView::DropOldest() {
     QTextDocument* document = pane_->document();
-    const int keep = limits_.keep - limits_.keep / 8;
-    const QTextBlock row = document->findBlock(document->characterCount() - 1 - keep);
+    const QTextBlock byCharacters =
+        document->findBlock(std::max(0, document->characterCount() - 1 - Kept(limits_.keep)));
+    const QTextBlock byRows =
+        document->findBlockByNumber(std::max(0, document->blockCount() - Kept(limits_.keepLines)));
+    const QTextBlock row =
+        byRows.blockNumber() > byCharacters.blockNumber() ? byRows : byCharacters;
     QTextBlock first = row;
     while (first.isValid() && first.userState() == kContinuedRow)
         first = first.next();

@@ -6,9 +6,12 @@
 //   pane, as in a terminal. The widget lays out a whole row whenever text is added
 //   to it, so one ever-growing row would cost the square of its length. Such a row
 //   break is the pane's own: reading the text back does not see it.
-// - The pane keeps its newest `keep` characters, like a terminal's scroll-back.
-//   When it holds more it drops its oldest lines, a good part at a time, and says so
-//   on its first line.
+// - The pane keeps its newest `keep` characters and `keepLines` rows, like a
+//   terminal's scroll-back: a row costs the widget far more than its characters, so
+//   a flood of empty lines is bounded by its rows. When it holds more it drops its
+//   oldest lines, a good part at a time, and says so on its first line. A piece that
+//   would not fit even alone goes in only with its newest part: the rest would be
+//   dropped at once, after the widget had spent time and memory on it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -22,13 +25,14 @@ namespace lexon {
 
 // The first line of a transcript that has dropped its oldest lines.
 inline constexpr const char* kDroppedNotice =
-    "! Older text removed: the transcript keeps only its newest 64 MiB";
+    "! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines";
 
 class TranscriptView {
   public:
     struct Limits {
         int lineLength = 4096;
-        int keep = 64 << 20;
+        int keep = 16 << 20;
+        int keepLines = 200000;
     };
 
     TranscriptView(QPlainTextEdit* pane, Limits limits);
@@ -46,6 +50,8 @@ class TranscriptView {
 
   private:
     QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
+    bool CutToWhatFitsAlone(std::string_view& piece) const;
+    void Insert(std::string_view piece);
     void DropOldest();
 
     QPlainTextEdit* pane_;
