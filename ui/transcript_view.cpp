@@ -119,14 +119,14 @@ void TranscriptView::Append(std::string_view piece) {
     }
 }
 
-// When the piece alone holds more than the pane keeps, cuts it to its newest lines
-// that the pane would keep and answers true. Its first line is whole unless a single
-// line is longer than that.
+// When the piece alone holds more than half of what the pane keeps, cuts it to that
+// many of its newest lines and answers true. Its first line is whole unless a single
+// line is longer than that. Half, so that one piece never keeps the window from input
+// for long: the widget spends a few microseconds on each line it takes in.
 bool TranscriptView::CutToWhatFitsAlone(std::string_view& piece) const {
     // Room for the notice and its line end.
-    const auto chars =
-        static_cast<std::size_t>(Kept(limits_.keep)) - std::strlen(kDroppedNotice) - 1;
-    const auto lines = static_cast<std::size_t>(Kept(limits_.keepLines)) - 1;
+    const auto chars = static_cast<std::size_t>(limits_.keep / 2) - std::strlen(kDroppedNotice) - 1;
+    const auto lines = static_cast<std::size_t>(limits_.keepLines / 2) - 1;
     if (piece.size() <= std::min(chars, lines))
         return false;
     const std::size_t oldest = piece.size() > chars ? piece.size() - chars : 0;

@@ -10,8 +10,9 @@
 //   terminal's scroll-back: a row costs the widget far more than its characters, so
 //   a flood of empty lines is bounded by its rows. When it holds more it drops its
 //   oldest lines, a good part at a time, and says so on its first line. A piece that
-//   would not fit even alone goes in only with its newest part: the rest would be
-//   dropped at once, after the widget had spent time and memory on it.
+//   alone holds more than half of that goes in with only that half, its newest part,
+//   in place of all the pane held: the rest would be dropped at once, after the
+//   widget had spent time and memory on it.
 #pragma once
 
 #include <QPlainTextEdit>
