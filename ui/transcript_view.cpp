@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -96,7 +97,7 @@ QString TranscriptView::Shown(std::string_view piece, int column,
 // out only the rows that it shows.
 void TranscriptView::Append(std::string_view piece) {
     QTextDocument* document = pane_->document();
-    if (CutToWhatFitsAlone(piece)) {
+    if (CutToNewestHalf(piece)) {
         pane_->clear();
         QTextCursor(document).insertText(QString::fromLatin1(kDroppedNotice) + u'\n');
     }
@@ -123,10 +124,11 @@ void TranscriptView::Append(std::string_view piece) {
 // many of its newest lines and answers true. Its first line is whole unless a single
 // line is longer than that. Half, so that one piece never keeps the window from input
 // for long: the widget spends a few microseconds on each line it takes in.
-bool TranscriptView::CutToWhatFitsAlone(std::string_view& piece) const {
+bool TranscriptView::CutToNewestHalf(std::string_view& piece) const {
     // Room for the notice and its line end.
-    const auto chars = static_cast<std::size_t>(limits_.keep / 2) - std::strlen(kDroppedNotice) - 1;
-    const auto lines = static_cast<std::size_t>(limits_.keepLines / 2) - 1;
+    const auto notice = static_cast<int>(std::strlen(kDroppedNotice)) + 1;
+    const auto chars = static_cast<std::size_t>(std::max(1, limits_.keep / 2 - notice));
+    const auto lines = static_cast<std::size_t>(std::max(1, limits_.keepLines / 2 - 1));
     if (piece.size() <= std::min(chars, lines))
         return false;
     const std::size_t oldest = piece.size() > chars ? piece.size() - chars : 0;
@@ -139,8 +141,10 @@ bool TranscriptView::CutToWhatFitsAlone(std::string_view& piece) const {
     }
     if (oldest == 0)
         return false;
-    const std::size_t lineStart = piece.find('\n', oldest);
-    piece.remove_prefix(lineStart == std::string_view::npos ? oldest : lineStart + 1);
+    // A line start that would leave nothing is no place to cut.
+    const std::size_t lineEnd = piece.find('\n', oldest);
+    const bool cutAtLine = lineEnd != std::string_view::npos && lineEnd + 1 < piece.size();
+    piece.remove_prefix(cutAtLine ? lineEnd + 1 : oldest);
     return true;
 }
 

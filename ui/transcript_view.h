@@ -51,7 +51,7 @@ class TranscriptView {
 
   private:
     QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
-    bool CutToWhatFitsAlone(std::string_view& piece) const;
+    bool CutToNewestHalf(std::string_view& piece) const;
     void Insert(std::string_view piece);
     void DropOldest();
 

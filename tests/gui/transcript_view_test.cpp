@@ -83,6 +83,7 @@ TEST(TranscriptViewTest, FloodsOfEveryShapeStayWithinTheLimits) {
         {"3-byte lines", "a\r\n"},
         {"80-byte lines", std::string(78, 'l') + "\r\n"},
         {"one long line", "0123456789"},
+        {"lines longer than the pane keeps", std::string(30000, 'y') + "\r\n"},
     };
     for (const auto& shape : shapes) {
         for (const std::size_t pieceSize : {std::size_t{600}, std::size_t{1} << 20}) {
