@@ -6,7 +6,9 @@
 //   resident size of each idle window in a fresh process.
 // - One long line without a line end against the same bytes as 80-byte lines, sent
 //   by a loopback server: from Connect until every byte is shown, disconnected and
-//   painted; and the longest time the event loop was kept from input meanwhile.
+//   painted; and the longest time the event loop was kept from input meanwhile. The
+//   sizes stay below what the transcript keeps (16 MiB), so every byte is still
+//   shown at the end.
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
 //   is given the same text: once already as a QString, once as the reply's bytes,
@@ -254,7 +256,7 @@ void BM_LongLineAgainstLines(benchmark::State& state) {
     state.counters["long_pause_ms"] = asLong.pauseMs;
     state.counters["lines_pause_ms"] = asLines.pauseMs;
 }
-BENCHMARK(BM_LongLineAgainstLines)->Arg(8)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLineAgainstLines)->Arg(8)->Arg(14)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A definition of about 10 MiB in lines of some 70 characters, as the server sends
 // it, and the text that the transcript shows of it.
