@@ -6,7 +6,9 @@
 //   resident size of each idle window in a fresh process.
 // - One long line without a line end against the same bytes as 80-byte lines, sent
 //   by a loopback server: from Connect until every byte is shown, disconnected and
-//   painted; and the longest time the event loop was kept from input meanwhile.
+//   painted; and the longest time the event loop was kept from input meanwhile. The
+//   sizes stay below what the transcript keeps (16 MiB), so every byte is still
+//   shown at the end.
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
 //   is given the same text: once already as a QString, once as the reply's bytes,
@@ -15,9 +17,7 @@
 //   QString::fromUtf8.
 #include <malloc.h>
 #include <netinet/in.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +42,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "settings/files.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
@@ -257,7 +258,7 @@ void BM_LongLineAgainstLines(benchmark::State& state) {
     state.counters["long_pause_ms"] = asLong.pauseMs;
     state.counters["lines_pause_ms"] = asLines.pauseMs;
 }
-BENCHMARK(BM_LongLineAgainstLines)->Arg(8)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongLineAgainstLines)->Arg(8)->Arg(14)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A definition of about 10 MiB in lines of some 70 characters, as the server sends
 // it, and the text that the transcript shows of it.
@@ -309,7 +310,6 @@ long AllocatedKiB() {
     return StatusKiB("RssAnon:");
 }
 
-// What a child prints: a memory figure in KiB and a time in microseconds.
 // Gives the memory that earlier work freed back to the system, so that a child's
 // growth counts only what comes after.
 void SettleHeap() {
@@ -324,40 +324,8 @@ void SettleEvents() {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-struct ChildFigures {
-    long kib = 0;
-    long micros = 0;
-};
-
-// Runs this program again as `--child=<what>` and reads the figures it prints.
-ChildFigures RunChild(const char* what) {
-    char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return {};
-    self[n] = '\0';
-    const std::string arg = std::string("--child=") + what;
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    char* argv[] = {self, const_cast<char*>(arg.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ChildFigures figures;
-    if (spawned == 0) {
-        char buffer[128] = {};
-        if (::read(out[0], buffer, sizeof buffer - 1) > 0)
-            std::sscanf(buffer, "%ld %ld", &figures.kib, &figures.micros);
-        ::waitpid(pid, nullptr, 0);
-    }
-    ::close(out[0]);
-    return figures;
-}
+using lexon::bench::ChildFigures;
+using lexon::bench::RunChild;
 
 std::vector<ChildFigures> RunChildren(const char* what, int runs) {
     std::vector<ChildFigures> figures;

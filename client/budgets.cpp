@@ -10,4 +10,11 @@ std::string SizeText(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+std::string LinesText(std::size_t lines) {
+    std::string digits = std::to_string(lines);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return digits + " lines";
+}
+
 }  // namespace lexon

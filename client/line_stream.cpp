@@ -16,6 +16,11 @@ void LineStream::Compact() {
     }
 }
 
+void LineStream::Append(std::string_view bytes) {
+    data_.append(bytes);
+    unreadLines_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 bool LineStream::Next(std::string_view& line) {
     Compact();
     const std::size_t end = data_.find('\n', std::max(pos_, scanned_));
@@ -26,6 +31,7 @@ bool LineStream::Next(std::string_view& line) {
     line = std::string_view(data_).substr(pos_, end + 1 - pos_);
     pos_ = end + 1;
     scanned_ = pos_;
+    --unreadLines_;
     return true;
 }
 
@@ -34,6 +40,7 @@ std::string_view LineStream::TakeRest() {
     const std::string_view rest = std::string_view(data_).substr(pos_);
     pos_ = data_.size();
     scanned_ = pos_;
+    unreadLines_ = 0;
     return rest;
 }
 
@@ -46,6 +53,7 @@ std::string_view LineStream::Take(std::size_t count) {
     const std::string_view taken = std::string_view(data_).substr(pos_, count);
     pos_ += taken.size();
     scanned_ = std::max(scanned_, pos_);
+    unreadLines_ -= static_cast<std::size_t>(std::count(taken.begin(), taken.end(), '\n'));
     return taken;
 }
 
@@ -59,6 +67,7 @@ void LineStream::Clear() {
         data_.clear();
     pos_ = 0;
     scanned_ = 0;
+    unreadLines_ = 0;
 }
 
 std::size_t LineHead::Take(std::string_view bytes) {

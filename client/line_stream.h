@@ -10,7 +10,7 @@ namespace lexon {
 
 class LineStream {
   public:
-    void Append(std::string_view bytes) { data_.append(bytes); }
+    void Append(std::string_view bytes);
 
     // The next complete line with its line end; false while the next line is not
     // complete yet. The view holds until the next call on the stream.
@@ -27,6 +27,8 @@ class LineStream {
 
     bool Empty() const { return pos_ == data_.size(); }
     std::size_t Unread() const { return data_.size() - pos_; }
+    // The complete lines among the bytes not yet taken.
+    std::size_t UnreadLines() const { return unreadLines_; }
     std::size_t Capacity() const { return data_.capacity(); }
 
     // Drops every byte; memory beyond a small reserve goes back.
@@ -38,6 +40,7 @@ class LineStream {
     std::string data_;
     std::size_t pos_ = 0;      // start of the first line not yet taken
     std::size_t scanned_ = 0;  // bytes known to hold no LF, so a long line is scanned once
+    std::size_t unreadLines_ = 0;
 };
 
 // The start of a line that arrives in pieces, and whether it has ended: enough to tell

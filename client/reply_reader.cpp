@@ -71,6 +71,7 @@ void ReplyReader::Await(Awaited what, std::string word) {
 void ReplyReader::Forget() {
     queue_.clear();
     phase_ = Phase::Header;
+    linesRead_ = 0;
 }
 
 const std::string& ReplyReader::word() const {
@@ -83,6 +84,7 @@ void ReplyReader::EndReply() {
         queue_.pop_front();
     phase_ = Phase::Header;
     plainLine_.AtLineStart();
+    linesRead_ = 0;
 }
 
 bool ReplyReader::Next(ReplyEvent& event) {
@@ -91,6 +93,7 @@ bool ReplyReader::Next(ReplyEvent& event) {
     std::string_view line;
     if (!lines_.Next(line))
         return false;
+    ++linesRead_;
     event = {};
     event.line = line;
     event.content = LineContent(line);

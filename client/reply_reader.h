@@ -102,6 +102,8 @@ class ReplyReader {
 
     // Bytes received and not yet read, and the memory that holds them.
     std::size_t Unread() const { return lines_.Unread(); }
+    // The lines of the awaited reply so far: those read and the complete ones waiting.
+    std::size_t Lines() const { return linesRead_ + lines_.UnreadLines(); }
     std::size_t Capacity() const { return lines_.Capacity(); }
 
   private:
@@ -119,8 +121,9 @@ class ReplyReader {
     std::deque<AwaitedReply> queue_;
     Phase phase_ = Phase::Header;
     Greeting greeting_ = Greeting::Pending;
-    LineHead greetingLine_;  // the line being received, until the greeting
-    LineHead plainLine_;     // the line being shown, while a plain reply is awaited
+    LineHead greetingLine_;      // the line being received, until the greeting
+    LineHead plainLine_;         // the line being shown, while a plain reply is awaited
+    std::size_t linesRead_ = 0;  // of the awaited reply at the head of the queue
 };
 
 }  // namespace lexon

@@ -53,16 +53,40 @@ void DictClient::ReadReplies(std::string_view bytes) {
         SendHeld();
 }
 
-// Each byte of an awaited reply is either held unread or in the collected body.
+namespace {
+
+// What the awaited reply may make the client hold, and its name for the user.
+struct ReplyBudget {
+    const char* name;
+    std::size_t bytes;
+    std::size_t lines;
+};
+
+ReplyBudget BudgetOf(Awaited awaited, const Budgets& budgets) {
+    if (awaited == Awaited::DatabaseList)
+        return {"Database list", budgets.list, budgets.listLines};
+    return {"Reply", budgets.reply, budgets.replyLines};
+}
+
+}  // namespace
+
+// Each byte of an awaited reply is either held unread or in the collected body; its
+// lines are counted as they come, before any is handled, so that a reply over budget
+// is never shown or stored, even when one chunk holds all of it.
 bool DictClient::OverBudget() const {
-    return reader_.awaited() != Awaited::Plain &&
-           reader_.Unread() + responseBuffer_.size() > budgets_.reply;
+    if (reader_.awaited() == Awaited::Plain)
+        return false;
+    const ReplyBudget budget = BudgetOf(reader_.awaited(), budgets_);
+    return reader_.Unread() + responseBuffer_.size() > budget.bytes ||
+           reader_.Lines() > budget.lines;
 }
 
 void DictClient::EndOverBudget() {
-    const char* what = reader_.awaited() == Awaited::DatabaseList ? "Database list" : "Reply";
-    AddLine(window_,
-            "! " + std::string(what) + " over " + SizeText(budgets_.reply) + ", connection closed");
+    const ReplyBudget budget = BudgetOf(reader_.awaited(), budgets_);
+    const bool bytes = reader_.Unread() + responseBuffer_.size() > budget.bytes;
+    AddLine(window_, "! " + std::string(budget.name) + " over " +
+                         (bytes ? SizeText(budget.bytes) : LinesText(budget.lines)) +
+                         ", connection closed");
     reader_.Restart();
     ReleaseResponseBuffer();
     socket_.Close();

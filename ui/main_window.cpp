@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
 #include "ui/text.h"
+#include "ui/transcript_pane.h"
 #include "ui/window_lock_wait.h"
 
 namespace lexon {
@@ -100,7 +101,7 @@ void TForm1::CreateControls() {
     Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
     Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new TranscriptPane(this);
     place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -8,18 +8,18 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "encoding/utf_table.h"
 #include "ui/text.h"
+#include "ui/transcript_pane.h"
 
 namespace lexon {
 namespace {
-
-// A block that continues the line of the block before it (see Limits::lineLength).
-constexpr int kContinuedRow = 1;
 
 constexpr char16_t kNulSymbol = 0x2400;
 
@@ -47,6 +47,12 @@ void GiveMemoryBack() {
 #ifdef __GLIBC__
     ::malloc_trim(0);
 #endif
+}
+
+// What the pane keeps after dropping its oldest lines: an eighth below each limit, so
+// that dropping happens seldom.
+int Kept(int limit) {
+    return limit - limit / 8;
 }
 
 }  // namespace
@@ -116,43 +122,62 @@ QString TranscriptView::ShownUnicode(const QString& piece, int column,
         limits_.lineLength, column, rowBreaks);
 }
 
+// A character of a UTF-8 text cut off by 8-bit text shows as U+FFFD before it.
 void TranscriptView::Append(std::string_view piece) {
     if (utf8_.Holding())
-        Insert(utf8_.Finish(), false);
+        InsertUnicode(utf8_.Finish());
+    const bool large = piece.size() >= kLargePiece;
+    if (CutToNewestHalf(piece, false))
+        StartOver();
     std::vector<int> rowBreaks;
-    Insert(Shown(piece, Column(), rowBreaks), rowBreaks, piece.size() >= kLargePiece);
+    Insert(Shown(piece, Column(), rowBreaks), rowBreaks);
+    Settle(large);
 }
 
 void TranscriptView::AppendUtf8(std::string_view piece) {
+    const bool large = piece.size() >= kLargePiece;
+    if (CutToNewestHalf(piece, true)) {
+        // What was held belongs to the text that is dropped.
+        utf8_.Finish();
+        StartOver();
+    }
     std::vector<int> rowBreaks;
-    Insert(ShownUnicode(utf8_.Decode(piece), Column(), rowBreaks), rowBreaks,
-           piece.size() >= kLargePiece);
+    Insert(ShownUnicode(utf8_.Decode(piece), Column(), rowBreaks), rowBreaks);
+    Settle(large);
 }
 
-void TranscriptView::Insert(const QString& piece, bool large) {
+void TranscriptView::InsertUnicode(const QString& piece) {
     std::vector<int> rowBreaks;
-    Insert(ShownUnicode(piece, Column(), rowBreaks), rowBreaks, large);
+    Insert(ShownUnicode(piece, Column(), rowBreaks), rowBreaks);
 }
 
 int TranscriptView::Column() const {
     return pane_->document()->lastBlock().length() - 1;
 }
 
+// In place of all the pane held: a piece cut to what the pane keeps follows.
+void TranscriptView::StartOver() {
+    pane_->clear();
+    QTextCursor(pane_->document()).insertText(QString::fromLatin1(kDroppedNotice) + u'\n');
+}
+
 // The piece goes in at the end of the document, in one edit: the widget then lays
 // out only the rows that it shows.
-void TranscriptView::Insert(const QString& shown, const std::vector<int>& rowBreaks, bool large) {
+void TranscriptView::Insert(const QString& shown, const std::vector<int>& rowBreaks) {
     if (shown.isEmpty())
         return;
     QTextDocument* document = pane_->document();
-    {
-        const int start = document->characterCount() - 1;
-        QTextCursor cursor(document);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(shown);
-        for (const int at : rowBreaks)
-            document->findBlock(start + at + 1).setUserState(kContinuedRow);
-    }
-    if (document->characterCount() - 1 > limits_.keep)
+    const int start = document->characterCount() - 1;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(shown);
+    for (const int at : rowBreaks)
+        document->findBlock(start + at + 1).setUserState(kContinuedRow);
+}
+
+void TranscriptView::Settle(bool large) {
+    QTextDocument* document = pane_->document();
+    if (document->characterCount() - 1 > limits_.keep || document->blockCount() > limits_.keepLines)
         DropOldest();
     QScrollBar* bar = pane_->verticalScrollBar();
     bar->setValue(bar->maximum());
@@ -170,19 +195,53 @@ void TranscriptView::Insert(const QString& shown, const std::vector<int>& rowBre
     }
 }
 
+// When the piece alone holds more than half of what the pane keeps, cuts it to that
+// many of its newest lines and answers true. Its first line is whole unless a single
+// line is longer than that. Half, so that one piece never keeps the window from input
+// for long: the widget spends a few microseconds on each line it takes in.
+bool TranscriptView::CutToNewestHalf(std::string_view& piece, bool utf8) const {
+    // Room for the notice and its line end.
+    const auto notice = static_cast<int>(std::strlen(kDroppedNotice)) + 1;
+    const auto chars = static_cast<std::size_t>(std::max(1, limits_.keep / 2 - notice));
+    const auto lines = static_cast<std::size_t>(std::max(1, limits_.keepLines / 2 - 1));
+    if (piece.size() <= std::min(chars, lines))
+        return false;
+    std::size_t oldest = piece.size() > chars ? piece.size() - chars : 0;
+    // A UTF-8 text is cut between characters, not inside one.
+    while (utf8 && oldest > 0 && oldest < piece.size() && (piece[oldest] & 0xC0) == 0x80)
+        ++oldest;
+    std::size_t lineEnds = 0;
+    for (std::size_t at = piece.size(); at-- > oldest;) {
+        if (piece[at] == '\n' && ++lineEnds > lines) {
+            piece.remove_prefix(at + 1);
+            return true;
+        }
+    }
+    if (oldest == 0)
+        return false;
+    // A line start that would leave nothing is no place to cut.
+    const std::size_t lineEnd = piece.find('\n', oldest);
+    const bool cutAtLine = lineEnd != std::string_view::npos && lineEnd + 1 < piece.size();
+    piece.remove_prefix(cutAtLine ? lineEnd + 1 : oldest);
+    return true;
+}
+
 void TranscriptView::SetText(std::string_view text) {
     pane_->clear();
     utf8_.Finish();
     Append(text);
 }
 
-// Drops the oldest lines until an eighth of the limit is free, so that this happens
-// seldom, and puts the notice in their place. A single line longer than that is cut
-// at a row.
+// Drops the oldest lines down to what the pane keeps, and puts the notice in their
+// place. A single line longer than that is cut at a row.
 void TranscriptView::DropOldest() {
     QTextDocument* document = pane_->document();
-    const int keep = limits_.keep - limits_.keep / 8;
-    const QTextBlock row = document->findBlock(document->characterCount() - 1 - keep);
+    const QTextBlock byCharacters =
+        document->findBlock(std::max(0, document->characterCount() - 1 - Kept(limits_.keep)));
+    const QTextBlock byRows =
+        document->findBlockByNumber(std::max(0, document->blockCount() - Kept(limits_.keepLines)));
+    const QTextBlock row =
+        byRows.blockNumber() > byCharacters.blockNumber() ? byRows : byCharacters;
     QTextBlock first = row;
     while (first.isValid() && first.userState() == kContinuedRow)
         first = first.next();

@@ -6,9 +6,13 @@
 //   pane, as in a terminal. The widget lays out a whole row whenever text is added
 //   to it, so one ever-growing row would cost the square of its length. Such a row
 //   break is the pane's own: reading the text back does not see it.
-// - The pane keeps its newest `keep` characters, like a terminal's scroll-back.
-//   When it holds more it drops its oldest lines, a good part at a time, and says so
-//   on its first line.
+// - The pane keeps its newest `keep` characters and `keepLines` rows, like a
+//   terminal's scroll-back: a row costs the widget far more than its characters, so
+//   a flood of empty lines is bounded by its rows. When it holds more it drops its
+//   oldest lines, a good part at a time, and says so on its first line. A piece that
+//   alone holds more than half of that goes in with only that half, its newest part,
+//   in place of all the pane held: the rest would be dropped at once, after the
+//   widget had spent time and memory on it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -24,13 +28,14 @@ namespace lexon {
 
 // The first line of a transcript that has dropped its oldest lines.
 inline constexpr const char* kDroppedNotice =
-    "! Older text removed: the transcript keeps only its newest 64 MiB";
+    "! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines";
 
 class TranscriptView {
   public:
     struct Limits {
         int lineLength = 4096;
-        int keep = 64 << 20;
+        int keep = 16 << 20;
+        int keepLines = 200000;
     };
 
     TranscriptView(QPlainTextEdit* pane, Limits limits);
@@ -55,8 +60,12 @@ class TranscriptView {
     QString ShownUnicode(const QString& piece, int column, std::vector<int>& rowBreaks) const;
     // The length of the last row, which the next piece continues.
     int Column() const;
-    void Insert(const QString& piece, bool large);
-    void Insert(const QString& shown, const std::vector<int>& rowBreaks, bool large);
+    bool CutToNewestHalf(std::string_view& piece, bool utf8) const;
+    void StartOver();
+    void InsertUnicode(const QString& piece);
+    void Insert(const QString& shown, const std::vector<int>& rowBreaks);
+    // After a piece went in: the limits, the view at the end, memory given back.
+    void Settle(bool large);
     void DropOldest();
 
     QPlainTextEdit* pane_;

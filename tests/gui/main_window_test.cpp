@@ -5,8 +5,11 @@
 #include <csignal>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -306,6 +309,45 @@ TEST_F(MainWindowTest, TranscriptKeepsBytesAndFollowsTheUsersEdits) {
     QTest::keyClicks(form->Memo1, "!");
     QTest::keyClick(form->Memo1, Qt::Key_Return);  // inserts nothing
     EXPECT_EQ(form->TranscriptText(), std::string("caf\xE9\r\nnul \0 byte!", 17));
+}
+
+// The pane breaks a very long line into rows to show it; copying gives the line as it
+// came, with no break of the pane's own.
+TEST_F(MainWindowTest, CopyingGivesLongLinesAsReceived) {
+    ShowAndActivate();
+    std::string longLine;
+    for (int i = 0; longLine.size() < 10000; ++i)
+        longLine += std::to_string(i) + ' ';
+    form->AppendTranscript("short\r\n" + longLine + "\r\ntail");
+    const QString whole = QString::fromStdString("short\n" + longLine + "\ntail");
+    ASSERT_GT(form->Memo1->document()->blockCount(), 3) << "the long line is shown in rows";
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    clipboard->clear();
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->Memo1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), whole) << "Ctrl+A, Ctrl+C";
+
+    clipboard->clear();
+    std::unique_ptr<QMenu> menu(form->Memo1->createStandardContextMenu());
+    QAction* copy = menu->findChild<QAction*>("edit-copy");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    EXPECT_EQ(clipboard->text(), whole) << "the context menu's Copy";
+
+    // From inside the first row to inside the second: the document holds one break
+    // between them.
+    clipboard->clear();
+    QTextCursor cursor(form->Memo1->document());
+    const int lineStart = 6;
+    cursor.setPosition(lineStart + 4000);
+    cursor.setPosition(lineStart + 4097 + 104, QTextCursor::KeepAnchor);
+    form->Memo1->setTextCursor(cursor);
+    form->Memo1->copy();
+    EXPECT_EQ(clipboard->text(), QString::fromStdString(longLine.substr(4000, 200)));
+
+    EXPECT_EQ(form->TranscriptText(), "short\r\n" + longLine + "\r\ntail");
 }
 
 TEST_F(MainWindowTest, ClosingWritesTheSettingsUnlessTheyCouldNotBeRead) {

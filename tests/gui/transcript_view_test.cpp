@@ -1,9 +1,11 @@
 // The transcript pane: the text it gives back is the text it was given, however long
-// its lines; and it keeps only its newest text, saying so on its first line.
+// its lines; and it keeps only its newest text and lines, saying so on its first line.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 #include <string>
 
 #include "ui/transcript_view.h"
@@ -138,6 +140,52 @@ TEST(TranscriptViewTest, KeepsItsNewestTextAndSaysSo) {
     EXPECT_LE(pane.document()->characterCount() - 1, 1000);
     EXPECT_TRUE(view.Text().starts_with(kDroppedNotice));
     EXPECT_TRUE(view.Text().ends_with("yyyy"));
+}
+
+// Floods of every shape: the pane never holds more than its limits, never inserts
+// what it would drop at once, and keeps the newest text whole.
+TEST(TranscriptViewTest, FloodsOfEveryShapeStayWithinTheLimits) {
+    const TranscriptView::Limits limits{.lineLength = 100, .keep = 20000, .keepLines = 500};
+    const struct {
+        const char* name;
+        std::string unit;
+    } shapes[] = {
+        {"empty lines", "\r\n"},
+        {"3-byte lines", "a\r\n"},
+        {"80-byte lines", std::string(78, 'l') + "\r\n"},
+        {"one long line", "0123456789"},
+        {"lines longer than the pane keeps", std::string(30000, 'y') + "\r\n"},
+    };
+    for (const auto& shape : shapes) {
+        for (const std::size_t pieceSize : {std::size_t{600}, std::size_t{1} << 20}) {
+            SCOPED_TRACE(std::string(shape.name) + ", pieces of " + std::to_string(pieceSize));
+            QPlainTextEdit pane;
+            TranscriptView view(&pane, limits);
+            int mostAdded = 0;
+            QObject::connect(
+                pane.document(), &QTextDocument::contentsChange,
+                [&mostAdded](int, int, int added) { mostAdded = std::max(mostAdded, added); });
+            std::string piece;
+            while (piece.size() < pieceSize)
+                piece += shape.unit;
+            std::string all;
+            // Well past both limits, in pieces that fit and in pieces that do not.
+            for (int i = 0; i < 3 || all.size() < 4 * static_cast<std::size_t>(limits.keep); ++i) {
+                view.Append(piece);
+                all += piece;
+                ASSERT_LE(pane.document()->characterCount() - 1, limits.keep);
+                ASSERT_LE(pane.document()->blockCount(), limits.keepLines);
+            }
+            EXPECT_LE(mostAdded, limits.keep + 1) << "text dropped at once is not inserted";
+            const std::string text = view.Text();
+            EXPECT_TRUE(text.starts_with(std::string(kDroppedNotice) + "\r\n"))
+                << text.substr(0, 80);
+            EXPECT_EQ(text.find(kDroppedNotice, 1), std::string::npos) << "one notice";
+            const std::string kept = text.substr(std::string(kDroppedNotice).size() + 2);
+            EXPECT_TRUE(all.ends_with(kept)) << "the newest text, as it came";
+            EXPECT_GT(kept.size(), 400u);
+        }
+    }
 }
 
 }  // namespace

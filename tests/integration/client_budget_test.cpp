@@ -56,7 +56,11 @@ class BudgetTest : public QtClientFixture {
   protected:
     void SetUp() override {
         QtClientFixture::SetUp();
-        client.SetBudgets({.reply = std::size_t{1} << 20, .proxyAnswer = Budgets().proxyAnswer});
+        client.SetBudgets({.reply = std::size_t{1} << 20,
+                           .replyLines = 100000,
+                           .list = std::size_t{256} << 10,
+                           .listLines = 20000,
+                           .proxyAnswer = Budgets().proxyAnswer});
     }
 };
 
@@ -80,8 +84,18 @@ TEST_F(BudgetTest, APeerThatSendsWithoutEndIsCutOff) {
          "! Reply over 1 MiB, connection closed"},
         {"a line without end before the header", "NONE", "x", "", "aaaaaaaa",
          "! Reply over 1 MiB, connection closed"},
+        {"a definition of empty lines", "NONE", "x",
+         "150 1 definitions retrieved\r\n151 \"x\" db \"A database\"\r\n", "\r\n",
+         "! Reply over 100,000 lines, connection closed"},
+        {"a definition of 3-byte lines", "NONE", "x",
+         "150 1 definitions retrieved\r\n151 \"x\" db \"A database\"\r\n", "a\r\n",
+         "! Reply over 100,000 lines, connection closed"},
         {"a database list without end", "NONE", "D", "110 1000000 databases present\r\n",
-         "db \"A database\"\r\n", "! Database list over 1 MiB, connection closed"},
+         "db \"A database\"\r\n", "! Database list over 256 KiB, connection closed"},
+        {"a database list of empty lines", "NONE", "D", "110 1000000 databases present\r\n", "\r\n",
+         "! Database list over 20,000 lines, connection closed"},
+        {"a database list of 3-byte lines", "NONE", "D", "110 1000000 databases present\r\n",
+         "a\r\n", "! Database list over 20,000 lines, connection closed"},
         {"an HTTP proxy's answer head without end", "HTTP", "", "HTTP/1.0 200 OK\r\n",
          "X-Padding: aaaaaaaa\r\n", "! Proxy answer over 16 KiB, connection closed"},
     };
@@ -117,16 +131,22 @@ TEST_F(BudgetTest, APeerThatSendsWithoutEndIsCutOff) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-// Text that no request awaits is shown as it comes and never held.
+// Text that no request awaits is shown as it comes and never held, whatever the
+// shape of its lines; the transcript bounds what it keeps of it.
 TEST_F(BudgetTest, PlainTextWithoutEndIsNotHeld) {
-    EndlessServer server(true, "", "plain text without end\r\n");
-    UseServer("127.0.0.1", server.Port());
-    ASSERT_TRUE(ConnectAndGreet());
-    window.input = "!STREAM";
-    client.Button2Click();
-    ASSERT_TRUE(WaitFor([this] { return window.transcript.size() > (std::size_t{4} << 20); }));
-    EXPECT_TRUE(socket.Active());
-    EXPECT_LT(client.HeldCapacity(), kSmall);
+    for (const std::string unit : {"plain text without end\r\n", "\r\n", "a\r\n", "aaaaaaaa"}) {
+        SCOPED_TRACE(unit);
+        EndlessServer server(true, "", unit);
+        UseServer("127.0.0.1", server.Port());
+        window.transcript.clear();
+        ASSERT_TRUE(ConnectAndGreet());
+        window.input = "!STREAM";
+        client.Button2Click();
+        ASSERT_TRUE(WaitFor([this] { return window.transcript.size() > (std::size_t{4} << 20); }));
+        EXPECT_TRUE(socket.Active());
+        EXPECT_LT(client.HeldCapacity(), kSmall);
+        client.DropConnection();
+    }
 }
 
 // While a read handler holds the event loop (in a modal box), Qt reads on; what it

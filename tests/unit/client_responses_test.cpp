@@ -190,6 +190,53 @@ TEST_F(ResponsesTest, WhatFollowsACompletedReplyIsPlainText) {
     EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
+// A reply over a budget is neither shown nor stored, even when it arrives whole in one
+// chunk that also completes it: lines cost the window far more than their bytes.
+TEST_F(ResponsesTest, AReplyOverItsBudgetIsNeitherShownNorStored) {
+    client.SetBudgets({.reply = 4096, .replyLines = 100, .list = 1024, .listLines = 50});
+    auto repeat = [](const std::string& line, int times) {
+        std::string lines;
+        for (int i = 0; i < times; ++i)
+            lines += line;
+        return lines;
+    };
+    const struct {
+        const char* name;
+        bool list;
+        std::string body;
+        std::string line;
+    } cases[] = {
+        {"definitions of empty lines", false, repeat("\r\n", 101),
+         "! Reply over 100 lines, connection closed"},
+        {"definitions of long lines", false, repeat(std::string(200, 'x') + "\r\n", 21),
+         "! Reply over 4 KiB, connection closed"},
+        {"a list of 3-byte lines", true, repeat("a\r\n", 51),
+         "! Database list over 50 lines, connection closed"},
+        {"a list of long lines", true, repeat(std::string(100, 'd') + "\r\n", 11),
+         "! Database list over 1 KiB, connection closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.list) {
+            AskDatabases();
+            window.transcript.clear();
+            Receive("110 9 databases present\r\n" + c.body + ".\r\n250 ok\r\n");
+        } else {
+            LookUp("dog");
+            window.transcript.clear();
+            Receive("150 1 definitions retrieved\r\n151 \"dog\" d \"D\"\r\n" + c.body +
+                    ".\r\n250 ok\r\n");
+        }
+        EXPECT_EQ(window.transcript, c.line + "\r\n");
+        EXPECT_FALSE(socket.active);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
+        EXPECT_EQ(window.databases, std::vector<std::string>{"All dics"});
+        EXPECT_TRUE(CurrentInfo.Servers[0].Bases.empty());
+        EXPECT_FALSE(std::filesystem::exists(base / "lexon.ini")) << "nothing saved";
+        EXPECT_LT(client.HeldCapacity(), std::size_t{128} << 10);
+    }
+}
+
 // A reply cut off by the end of its connection does not swallow the next greeting.
 TEST_F(ResponsesTest, NewConnectionStartsWithNothingAwaited) {
     LookUp("dog");

@@ -1,0 +1,365 @@
+// Floods from a misbehaving server, against the real main window on the offscreen
+// platform. For each shape of line (empty lines, 3-byte lines, long lines) and each
+// way it reaches the window (plain text without end; a definition or a database list
+// that completes just under its budgets; one without end), a fresh process of this
+// program connects the window to a loopback server that sends the flood, and reports:
+// - peak_MB: the process's peak resident size (VmHWM), in MB; at most 300 is the aim;
+// - answer_ms: the longest time a key press waited for the window while the flood
+//   ran, at most 1000 being the aim. The key presses come from another thread every
+//   50 ms, posted to the input line as the platform posts its input events.
+// Run by `make bench`, or alone: build/release/bench/bench_flood_qt.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QInputDevice>
+#include <QKeyEvent>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "settings/files.h"
+#include "support/silent_notifier.h"
+#include "support/temp_dir.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class Way { Plain, Reply, EndlessReply, List, EndlessList };
+
+struct Shape {
+    const char* name;
+    std::string line;  // one line of the flood; a long line without end as plain text
+};
+
+const Shape kShapes[] = {
+    {"empty_lines", "\r\n"},
+    {"3_byte_lines", "a\r\n"},
+    {"long_lines", std::string(65534, 'x') + "\r\n"},
+};
+
+const struct {
+    const char* name;
+    Way way;
+} kWays[] = {
+    {"plain", Way::Plain},
+    {"reply", Way::Reply},
+    {"endless_reply", Way::EndlessReply},
+    {"list", Way::List},
+    {"endless_list", Way::EndlessList},
+};
+
+// How long an endless flood runs before the window disconnects.
+constexpr auto kFloodTime = std::chrono::seconds(10);
+
+// What the server sends after the command: a head, then lines until `bytes` or
+// `lines` would be passed (never, for an endless flood), then a tail.
+struct Flood {
+    std::string head;
+    std::string line;
+    std::size_t bytes = SIZE_MAX;
+    std::size_t lines = SIZE_MAX;
+    std::string tail;
+};
+
+Flood FloodFor(Way way, const Shape& shape) {
+    const lexon::Budgets budgets;
+    // Under the budgets by a little: the head, the dot line and the completion count.
+    constexpr std::size_t kBytesMargin = 128 << 10;
+    constexpr std::size_t kLinesMargin = 16;
+    Flood flood;
+    flood.line = shape.line;
+    switch (way) {
+        case Way::Plain:
+            if (shape.line.size() > 4096)
+                flood.line.resize(flood.line.size() - 2);  // one line without end
+            break;
+        case Way::Reply:
+            flood.bytes = budgets.reply - kBytesMargin;
+            flood.lines = budgets.replyLines - kLinesMargin;
+            flood.tail = ".\r\n250 ok\r\n";
+            [[fallthrough]];
+        case Way::EndlessReply:
+            flood.head = "150 1 definitions retrieved\r\n151 \"x\" db \"A database\"\r\n";
+            break;
+        case Way::List:
+            flood.bytes = budgets.list - kBytesMargin;
+            flood.lines = budgets.listLines - kLinesMargin;
+            flood.tail = ".\r\n250 ok\r\n";
+            [[fallthrough]];
+        case Way::EndlessList:
+            flood.head = "110 65536 databases present\r\n";
+            break;
+    }
+    return flood;
+}
+
+// A server for one connection on a free loopback port, on a thread of its own: it
+// greets, waits for the command line, then sends the flood until it is done or the
+// client closes.
+class FloodServer {
+  public:
+    explicit FloodServer(Flood flood) : flood_(std::move(flood)) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof addr;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(listener_, 1);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FloodServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        if (connection_ >= 0)
+            ::shutdown(connection_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::uint16_t port() const { return port_; }
+
+  private:
+    bool Send(const std::string& bytes) const {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const ssize_t n =
+                ::send(connection_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            at += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    void Serve() {
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        connection_ = fd;
+        Send("220 flood server\r\n");
+        std::string request;
+        char buffer[256];
+        while (request.find("\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        const std::size_t perBlock = std::max<std::size_t>(1, (64 << 10) / flood_.line.size());
+        std::string block;
+        for (std::size_t i = 0; i < perBlock; ++i)
+            block += flood_.line;
+        std::size_t bytes = 0, lines = 0;
+        bool open = Send(flood_.head);
+        while (open && bytes + block.size() <= flood_.bytes && lines + perBlock <= flood_.lines) {
+            open = Send(block);
+            bytes += block.size();
+            lines += perBlock;
+        }
+        while (open && bytes + flood_.line.size() <= flood_.bytes && lines + 1 <= flood_.lines) {
+            open = Send(flood_.line);
+            bytes += flood_.line.size();
+            ++lines;
+        }
+        if (open)
+            Send(flood_.tail);
+        while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
+        }
+        ::close(fd);
+    }
+
+    Flood flood_;
+    int listener_ = -1;
+    std::atomic<int> connection_ = -1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+// Key presses posted to the input line from another thread; records how long each
+// waited until the input line had it.
+class KeyProbe : public QObject {
+  public:
+    explicit KeyProbe(QWidget* target) : target_(target) {
+        target_->installEventFilter(this);
+        // A key event names its device, which is made once, on the GUI thread.
+        QInputDevice::primaryKeyboard();
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                {
+                    std::lock_guard lock(mutex_);
+                    posted_.push_back(Clock::now());
+                }
+                QCoreApplication::postEvent(
+                    target_, new QKeyEvent(QEvent::KeyPress, Qt::Key_F13, Qt::NoModifier));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    }
+    ~KeyProbe() override { Stop(); }
+
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // The longest wait of a key press, those still waiting included.
+    double LongestMs() {
+        std::lock_guard lock(mutex_);
+        double longest = longestMs_;
+        for (std::size_t i = answered_; i < posted_.size(); ++i)
+            longest = std::max(longest, Ms(Clock::now() - posted_[i]));
+        return longest;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == target_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F13) {
+            std::lock_guard lock(mutex_);
+            if (answered_ < posted_.size())
+                longestMs_ = std::max(longestMs_, Ms(Clock::now() - posted_[answered_++]));
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    static double Ms(Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    }
+
+    QWidget* target_;
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+    std::mutex mutex_;
+    std::vector<Clock::time_point> posted_;
+    std::size_t answered_ = 0;
+    double longestMs_ = 0;
+};
+
+long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+void Spin(const std::function<bool()>& done, Clock::duration limit) {
+    const auto end = Clock::now() + limit;
+    while (!done() && Clock::now() < end)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A fresh process: the window, a server that floods it, the key probe. Prints the
+// peak resident size in KiB and the longest wait of a key press in microseconds.
+int FloodAsChild(const Shape& shape, Way way) {
+    lexon::test::TempDir folder;
+    lexon::test::SilentNotifier notifier;
+    lexon::PasswordProtector protector{folder / "key"};
+    lexon::SettingsFiles files{folder.path(), notifier, protector};
+    std::filesystem::create_directories(folder / "servers");
+    std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
+                               folder / "utf8.ini");
+    FloodServer server(FloodFor(way, shape));
+    lexon::WholeInfo info;
+    info.Proxy.ProxyType = "NONE";
+    info.ServerNames = {"127.0.0.1"};
+    info.Servers = {{"Flood", "127.0.0.1", server.port(), false, {}}};
+    files.Info2File(info);
+
+    lexon::TForm1 form(files, folder.path());
+    form.show();
+    form.activateWindow();
+    Spin([&] { return form.SRVs->count() == 1; }, std::chrono::seconds(5));
+    form.Client().Button1Click();
+    Spin([&] { return form.TranscriptText().find("220 ") != std::string::npos; },
+         std::chrono::seconds(5));
+
+    KeyProbe probe(form.Edit1);
+    if (way == Way::List || way == Way::EndlessList) {
+        form.Client().DefDBClick();
+    } else {
+        form.Edit1->setText(way == Way::Plain ? "!FLOOD" : "x");
+        form.Client().Button2Click();
+    }
+    if (way == Way::Plain) {
+        Spin([] { return false; }, kFloodTime);
+    } else {
+        Spin([&] { return form.Client().CommandState() == lexon::Awaited::Plain; }, kFloodTime);
+        Spin([] { return false; }, std::chrono::seconds(1));  // what the window does after
+    }
+    probe.Stop();
+    const double waitedMs = probe.LongestMs();
+    form.Client().DropConnection();
+    std::printf("%ld %ld\n", PeakResidentKiB(), static_cast<long>(waitedMs * 1000));
+    return 0;
+}
+
+using lexon::bench::ChildFigures;
+using lexon::bench::RunChild;
+
+void BM_Flood(benchmark::State& state, const std::string& what) {
+    ChildFigures figures;
+    for (auto _ : state)
+        figures = RunChild(what);
+    if (figures.kib == 0) {
+        state.SkipWithError("the child printed nothing");
+        return;
+    }
+    const double peakMB = static_cast<double>(figures.kib) * 1024 / 1e6;
+    const double answerMs = static_cast<double>(figures.micros) / 1000;
+    state.counters["peak_MB"] = peakMB;
+    state.counters["answer_ms"] = answerMs;
+    state.counters["within"] = peakMB <= 300 && answerMs <= 1000 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    lexon::ApplyProgramLook();
+    if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0) {
+        const std::string what = argv[1] + 8;
+        for (const Shape& shape : kShapes)
+            for (const auto& way : kWays)
+                if (what == std::string(shape.name) + "/" + way.name)
+                    return FloodAsChild(shape, way.way);
+        return 2;
+    }
+    for (const Shape& shape : kShapes)
+        for (const auto& way : kWays) {
+            const std::string what = std::string(shape.name) + "/" + way.name;
+            benchmark::RegisterBenchmark(("BM_Flood/" + what).c_str(), BM_Flood, what)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
