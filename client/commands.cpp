@@ -55,19 +55,56 @@ void DictClient::Button2Click() {
         work.erase(0, 1);
         socket_.SendText(work + "\r\n");
     } else {
-        const std::string word = QuoteWord(WithoutOuterBlanks(work));
-        if (window_.DatabaseIndex() <= 0)
-            work = "DEFINE * " + word;
-        else
-            work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
-        lastWord_ = typed;
-        reader_.Await(Awaited::Definitions);
-        SendCommand(work + "\r\n");
+        Define(typed, work, SelectedDatabaseName());
     }
+    Remember(typed);
+    window_.SetInputText("");
+}
+
+std::string DictClient::SelectedDatabaseName() {
+    return window_.DatabaseIndex() <= 0 ? "*" : DatabaseName(window_.DatabaseText());
+}
+
+// `work` is the typed text as it goes out (encoded for a UTF-8 server).
+void DictClient::Define(const std::string& typed, const std::string& work,
+                        const std::string& database) {
+    lastWord_ = typed;
+    reader_.Await(Awaited::Definitions);
+    SendCommand("DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(work)) + "\r\n");
+}
+
+void DictClient::Remember(const std::string& typed) {
     AddLine(window_, "\r\n< " + typed);
     history_[static_cast<std::size_t>(historyIndex_)] = typed;
-    window_.SetInputText("");
     historyIndex_ = historyIndex_ % 10 + 1;
+}
+
+void DictClient::LookUp(const std::string& word, const std::string& database) {
+    if (!socket_.Active()) {
+        AddLine(window_, "! Not connected");
+        return;
+    }
+    Define(word, ConnectionUTF8() ? UTFEncoding(word) : word,
+           database.empty() ? SelectedDatabaseName() : database);
+    Remember(word);
+}
+
+void DictClient::Match(const std::string& word, const std::string& database,
+                       const std::string& strategy) {
+    if (!socket_.Active()) {
+        AddLine(window_, "! Not connected");
+        return;
+    }
+    const std::string work = ConnectionUTF8() ? UTFEncoding(word) : word;
+    SendCommand("MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(work)) +
+                "\r\n");
+    Remember(word);
+}
+
+void DictClient::AddUnstoredServer(ServersRec server) {
+    unstored_.push_back(server.Address);
+    CurrentInfo.ServerNames.push_back(server.Address);
+    CurrentInfo.Servers.push_back(std::move(server));
 }
 
 void DictClient::Edit1KeyPress(char key) {

@@ -43,6 +43,19 @@ class DictClient {
     void DefDBClick();
     void DefInfoClick();
 
+    // A look-up given from outside the input line (the command line, a dict: link):
+    // `word` is always a word, never a raw line, echoed and kept in the history as
+    // typed text is. An empty `database` means the one the database list selects.
+    void LookUp(const std::string& word, const std::string& database = {});
+    // The words that match `word` (RFC 2229 3.3), shown as the server sends them.
+    void Match(const std::string& word, const std::string& database, const std::string& strategy);
+
+    // A server named by a link that is not in the list: it joins CurrentInfo for as
+    // long as the window keeps it, but is never written to the settings files.
+    void AddUnstoredServer(ServersRec server);
+    // CurrentInfo has been read afresh and holds no such server any more.
+    void ForgetUnstoredServers() { unstored_.clear(); }
+
     // The window's activation: nothing awaited, the history empty.
     void ResetForActivation();
 
@@ -71,6 +84,9 @@ class DictClient {
     ServersRec* ConnectionServer();
     bool ConnectionUTF8();
     void SendCommand(const std::string& line);
+    void Define(const std::string& typed, const std::string& work, const std::string& database);
+    void Remember(const std::string& typed);
+    std::string SelectedDatabaseName();
     void SendHeld();
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
@@ -94,6 +110,8 @@ class DictClient {
     std::string connectionAddress_;
     // Commands given before the server's greeting, sent once it has come.
     std::vector<std::string> held_;
+    // The addresses of the servers that AddUnstoredServer added.
+    std::vector<std::string> unstored_;
 
     ProxyHandshake proxy_;
     UTFStreamDecoder decoder_;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "encoding/utf_table.h"
 #include "ui/enter_key.h"
@@ -174,6 +175,15 @@ void TForm1::FirstActivation() {
         return;
     activated_ = true;
     Guarded([this] { FormActivate(); });
+    for (const std::function<void()>& action : std::exchange(afterActivation_, {}))
+        action();
+}
+
+void TForm1::WhenActivated(std::function<void()> action) {
+    if (activated_)
+        action();
+    else
+        afterActivation_.push_back(std::move(action));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -212,6 +222,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormActivate() {
     CurrentInfo = settings_.File2Info();
+    client_.ForgetUnstoredServers();
     readOnce_ = true;
     PopulateSRV();
     lastServerIndex_ = -1;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class TForm1 : public QWidget, public WindowPort {
     void PopulateSRV();
     void SRVsChange();
     void SetupClick();
+
+    // Runs `action` once the first activation has filled the window, at once when it
+    // has.
+    void WhenActivated(std::function<void()> action);
 
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
@@ -104,6 +109,7 @@ class TForm1 : public QWidget, public WindowPort {
     bool activated_ = false;
     bool shown_ = false;
     bool readOnce_ = false;  // a settings read has succeeded
+    std::vector<std::function<void()>> afterActivation_;
 
     std::optional<TranscriptView> transcript_;
 };
