@@ -39,7 +39,8 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     WireHandlers();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Button1->setFocus();
+    // The first word typed goes into the input line.
+    Edit1->setFocus();
 }
 
 void TForm1::CreateControls() {

@@ -126,17 +126,18 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
     EXPECT_EQ(Items(form->DBs), std::vector<std::string>{"All dics"});
     EXPECT_EQ(form->DBs->currentIndex(), -1);
 
-    // The Tab chain, from the button that has the focus at start.
+    // The focus starts in the input line, so the first word typed is not lost; the Tab
+    // chain goes on from there.
     ShowAndActivate();
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
     std::vector<std::string> chain;
     for (int i = 0; i < 8; ++i) {
         chain.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(chain, (std::vector<std::string>{"Button1", "Edit1", "Button2", "Setup", "SRVs",
-                                               "DBs", "DefDB", "DefInfo"}));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1) << "back to the start";
+    EXPECT_EQ(chain, (std::vector<std::string>{"Edit1", "Button2", "Setup", "SRVs", "DBs",
+                                               "DefDB", "DefInfo", "Button1"}));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1) << "back to the start";
 
     // Growing the window stretches the transcript and keeps the rest on its edges.
     form->resize(form->width() + 100, form->height() + 50);
