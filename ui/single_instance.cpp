@@ -52,6 +52,8 @@ bool PeerIsThisUser(qintptr descriptor) {
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (fd_ >= 0)
             ::close(fd_);
@@ -84,15 +86,8 @@ std::filesystem::path PrivateRuntimeFolder() {
     return folder;
 }
 
-SingleWindow::SingleWindow(const std::filesystem::path& settingsFolder) {
-    std::filesystem::path runtime;
-    try {
-        runtime = PrivateRuntimeFolder();
-    } catch (const std::exception& e) {
-        std::cerr << "lexon: " << e.what() << '\n';
-        usable_ = false;
-        return;
-    }
+InstancePaths InstancePathsFor(const std::filesystem::path& settingsFolder) {
+    const std::filesystem::path runtime = PrivateRuntimeFolder();
     // The same folder reached by another path is the same settings folder.
     std::error_code error;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(settingsFolder, error);
@@ -101,11 +96,22 @@ SingleWindow::SingleWindow(const std::filesystem::path& settingsFolder) {
     const QByteArray name = QCryptographicHash::hash(QByteArray::fromStdString(canonical.string()),
                                                      QCryptographicHash::Sha256);
     const std::string stem = Hex(name.left(12));
-    socket_ = runtime / (stem + ".socket");
-    const std::filesystem::path lock = runtime / (stem + ".lock");
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return {runtime / (stem + ".socket"), runtime / (stem + ".lock")};
+}
+
+SingleWindow::SingleWindow(const std::filesystem::path& settingsFolder) {
+    InstancePaths paths;
+    try {
+        paths = InstancePathsFor(settingsFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "lexon: " << e.what() << '\n';
+        usable_ = false;
+        return;
+    }
+    socket_ = paths.socket;
+    const int fd = ::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        std::cerr << "lexon: " << lock.string() << ": " << std::strerror(errno) << '\n';
+        std::cerr << "lexon: " << paths.lock.string() << ": " << std::strerror(errno) << '\n';
         usable_ = false;
         return;
     }
@@ -121,19 +127,24 @@ SingleWindow::~SingleWindow() {
         ::close(lockFd_);
 }
 
-void SingleWindow::HandOff(const Request& request) const {
+void HandOff(const std::filesystem::path& socket, const Request& request) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (socket_.native().size() >= sizeof address.sun_path)
-        throw RuntimeError("The socket path " + socket_.string() + " is too long");
-    std::strcpy(address.sun_path, socket_.c_str());
-    const Descriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.native().size() >= sizeof address.sun_path)
+        throw RuntimeError("The socket path " + socket.string() + " is too long");
+    std::strcpy(address.sun_path, socket.c_str());
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    std::optional<Descriptor> connected;
+    for (;;) {
+        connected.emplace(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (::connect(connected->get(), reinterpret_cast<const sockaddr*>(&address),
+                      sizeof address) == 0)
+            break;
         if (std::chrono::steady_clock::now() > deadline)
-            throw RuntimeError("The running window does not answer on " + socket_.string());
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            throw RuntimeError("The running window does not answer on " + socket.string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    const Descriptor& fd = *connected;
     const std::string line = EncodeRequest(request);
     if (::send(fd.get(), line.data(), line.size(), MSG_NOSIGNAL) !=
         static_cast<ssize_t>(line.size()))
@@ -193,7 +204,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
     if (single->First())
         return std::nullopt;
     try {
-        single->HandOff(commandLine.request);
+        HandOff(single->SocketPath(), commandLine.request);
     } catch (const std::exception& e) {
         std::cerr << "lexon: " << e.what() << '\n';
         return 1;

@@ -24,9 +24,6 @@ class SingleWindow : public QObject {
     ~SingleWindow() override;
 
     bool First() const { return lockFd_ >= 0 || !usable_; }
-    // For a later start: hands `request` to the running window and waits until it has
-    // taken it. A RuntimeError says why it could not.
-    void HandOff(const Request& request) const;
     // For the first start, once the application object exists: takes requests.
     void Listen();
 
@@ -50,6 +47,17 @@ class SingleWindow : public QObject {
 // runs the window, and `single` then holds its claim.
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
                                        std::optional<SingleWindow>& single);
+
+// Where the window of `settingsFolder` listens, and the lock it holds while it runs.
+struct InstancePaths {
+    std::filesystem::path socket;
+    std::filesystem::path lock;
+};
+InstancePaths InstancePathsFor(const std::filesystem::path& settingsFolder);
+
+// Hands `request` to the window that listens on `socket` and waits until it has taken
+// it. A RuntimeError says why it could not.
+void HandOff(const std::filesystem::path& socket, const Request& request);
 
 // The folder that holds the sockets and locks: $XDG_RUNTIME_DIR/lexon, else
 // <temporary folder>/lexon-<uid>; created 0700 and refused unless this user owns it
