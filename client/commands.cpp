@@ -53,7 +53,11 @@ void DictClient::Button2Click() {
     std::string work = ConnectionUTF8() ? UTFEncoding(typed) : typed;
     if (!work.empty() && work.front() == '!') {
         work.erase(0, 1);
-        socket_.SendText(work + "\r\n");
+        // A server answers an empty line with nothing at all.
+        if (work.empty())
+            HoldOrSend("\r\n");
+        else
+            SendCommand(work + "\r\n", {Awaited::Plain, {}});
     } else {
         Define(typed, work, SelectedDatabaseName());
     }
@@ -69,8 +73,8 @@ std::string DictClient::SelectedDatabaseName() {
 void DictClient::Define(const std::string& typed, const std::string& work,
                         const std::string& database) {
     lastWord_ = typed;
-    reader_.Await(Awaited::Definitions);
-    SendCommand("DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(work)) + "\r\n");
+    SendCommand("DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(work)) + "\r\n",
+                {Awaited::Definitions, typed});
 }
 
 void DictClient::Remember(const std::string& typed) {
@@ -96,8 +100,9 @@ void DictClient::Match(const std::string& word, const std::string& database,
         return;
     }
     const std::string work = ConnectionUTF8() ? UTFEncoding(word) : word;
-    SendCommand("MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(work)) +
-                "\r\n");
+    SendCommand(
+        "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(work)) + "\r\n",
+        {Awaited::Plain, {}});
     Remember(word);
 }
 
@@ -130,8 +135,7 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 void DictClient::DefDBClick() {
     if (!socket_.Active())
         return;
-    SendCommand("SHOW DB\r\n");
-    reader_.Await(Awaited::DatabaseList);
+    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
 }
 
 void DictClient::DefInfoClick() {
@@ -140,7 +144,9 @@ void DictClient::DefInfoClick() {
                            MsgButtons::Ok);
         return;
     }
-    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n");
+    if (!socket_.Active())
+        return;
+    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
 }
 
 }  // namespace lexon

@@ -83,7 +83,10 @@ class DictClient {
   private:
     ServersRec* ConnectionServer();
     bool ConnectionUTF8();
-    void SendCommand(const std::string& line);
+    // Awaits the command's reply behind those of the commands before it, then sends
+    // the command or holds it.
+    void SendCommand(const std::string& line, AwaitedReply reply);
+    void HoldOrSend(const std::string& line);
     void Define(const std::string& typed, const std::string& work, const std::string& database);
     void Remember(const std::string& typed);
     std::string SelectedDatabaseName();
@@ -108,10 +111,12 @@ class DictClient {
     // The address of the server that the connection was opened to: its replies belong
     // to it, whatever the server list selects meanwhile.
     std::string connectionAddress_;
-    // Commands given before the server's greeting, sent once it has come.
+    // Commands given before the server's greeting, sent once it has come; their
+    // replies are awaited already.
     std::vector<std::string> held_;
     // The addresses of the servers that AddUnstoredServer added.
     std::vector<std::string> unstored_;
+    bool closing_ = false;  // the client itself is closing the connection
 
     ProxyHandshake proxy_;
     UTFStreamDecoder decoder_;
