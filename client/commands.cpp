@@ -41,15 +41,13 @@ std::string WithoutOuterBlanks(const std::string& typed) {
 }
 
 void DictClient::Button2Click() {
-    if (!socket_.Active()) {
-        AddLine(window_, "! Not connected");
-        return;
-    }
     const std::string typed = window_.InputText();
     if (typed.empty()) {
         AddLine(window_, "! Nothing to send");
         return;
     }
+    if (!ConnectForCommand())
+        return;
     std::string work = ConnectionUTF8() ? UTFEncoding(typed) : typed;
     if (!work.empty() && work.front() == '!') {
         work.erase(0, 1);
@@ -84,10 +82,8 @@ void DictClient::Remember(const std::string& typed) {
 }
 
 void DictClient::LookUp(const std::string& word, const std::string& database) {
-    if (!socket_.Active()) {
-        AddLine(window_, "! Not connected");
+    if (!ConnectForCommand())
         return;
-    }
     Define(word, ConnectionUTF8() ? UTFEncoding(word) : word,
            database.empty() ? SelectedDatabaseName() : database);
     Remember(word);
@@ -95,10 +91,8 @@ void DictClient::LookUp(const std::string& word, const std::string& database) {
 
 void DictClient::Match(const std::string& word, const std::string& database,
                        const std::string& strategy) {
-    if (!socket_.Active()) {
-        AddLine(window_, "! Not connected");
+    if (!ConnectForCommand())
         return;
-    }
     const std::string work = ConnectionUTF8() ? UTFEncoding(word) : word;
     SendCommand(
         "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(work)) + "\r\n",
@@ -130,10 +124,8 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
     window_.SetInputText(history_[static_cast<std::size_t>(historyIndex_)]);
 }
 
-// Nothing is awaited while no connection is up: a reply can only come on a connection
-// that exists when the command is sent.
 void DictClient::DefDBClick() {
-    if (!socket_.Active())
+    if (!ConnectForCommand())
         return;
     SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
 }
@@ -144,7 +136,7 @@ void DictClient::DefInfoClick() {
                            MsgButtons::Ok);
         return;
     }
-    if (!socket_.Active())
+    if (!ConnectForCommand())
         return;
     SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
 }

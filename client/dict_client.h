@@ -87,6 +87,11 @@ class DictClient {
     // the command or holds it.
     void SendCommand(const std::string& line, AwaitedReply reply);
     void HoldOrSend(const std::string& line);
+    // Opens a connection to the selected server, or through the proxy; false, with a
+    // line that says so, when no server is selected.
+    bool OpenConnection();
+    // A command needs a connection: one that is up or being made, or a new one.
+    bool ConnectForCommand();
     void Define(const std::string& typed, const std::string& work, const std::string& database);
     void Remember(const std::string& typed);
     std::string SelectedDatabaseName();

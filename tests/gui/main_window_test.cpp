@@ -135,8 +135,8 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
         chain.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(chain, (std::vector<std::string>{"Edit1", "Button2", "Setup", "SRVs", "DBs",
-                                               "DefDB", "DefInfo", "Button1"}));
+    EXPECT_EQ(chain, (std::vector<std::string>{"Edit1", "Button2", "Setup", "SRVs", "DBs", "DefDB",
+                                               "DefInfo", "Button1"}));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1) << "back to the start";
 
     // Growing the window stretches the transcript and keeps the rest on its edges.
@@ -191,6 +191,18 @@ TEST_F(MainWindowTest, FirstShowWithoutActivationFillsTheLists) {
     EXPECT_EQ(form->SRVs->count(), 0);
 }
 
+// As a user starts: types a word at once and presses Enter; the window connects and
+// shows the definition.
+TEST_F(MainWindowTest, AWordTypedAtStartIsLookedUp) {
+    ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
+    ShowAndActivate();
+    QTest::keyClicks(QApplication::focusWidget(), "apple");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return form->TranscriptText().find("A round fruit") != std::string::npos;
+    })) << form->TranscriptText();
+}
+
 // Enter presses the button that has the focus, and nothing elsewhere: there is no
 // default button. Tab moves on from the transcript instead of inserting a TAB.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
@@ -199,13 +211,13 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
         form->Button2->setFocus();
         form->SetTranscriptText("");
         QTest::keyClick(form->Button2, key);
-        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "Send pressed by " << key;
+        EXPECT_EQ(form->TranscriptText(), "! Nothing to send\r\n") << "Send pressed by " << key;
 
         form->SRVs->setFocus();
         QTest::keyClick(form->SRVs, key);
         form->Memo1->setFocus();
         QTest::keyClick(form->Memo1, key);
-        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "nothing pressed";
+        EXPECT_EQ(form->TranscriptText(), "! Nothing to send\r\n") << "nothing pressed";
     }
 
     form->Memo1->setFocus();
