@@ -110,14 +110,16 @@ void CarryOut(TForm1& form, const Request& request) {
 }
 
 void ServeRequests(SingleWindow& single, TForm1& form, const Request& own) {
-    auto serve = [&form](const Request& request) {
+    auto serve = [&form](const Request& request, const std::function<void()>& done) {
         Raise(form);
-        form.WhenActivated(
-            [&form, request] { RunGuarded(&form, [&] { CarryOut(form, request); }); });
+        form.WhenActivated([&form, request, done] {
+            RunGuarded(&form, [&] { CarryOut(form, request); });
+            done();
+        });
     };
     QObject::connect(&single, &SingleWindow::requested, &form, serve);
     single.Listen();
-    serve(own);
+    serve(own, [] {});
 }
 
 }  // namespace lexon

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -156,7 +157,9 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline + kPatience - std::chrono::steady_clock::now());
         if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0)
-            throw RuntimeError("The running window did not answer the request");
+            throw RuntimeError(
+                "The running window has the request but has not carried it out yet "
+                "(is a dialog open there?)");
         const ssize_t n = ::recv(fd.get(), buffer, sizeof buffer, 0);
         if (n <= 0)
             break;
@@ -220,20 +223,33 @@ void SingleWindow::Accept() {
             continue;
         }
         // A peer that never finishes its line is let go.
-        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(kPatience), peer,
-                           [peer] { peer->abort(); });
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+        auto* patience = new QTimer(peer);
+        patience->setSingleShot(true);
+        connect(patience, &QTimer::timeout, peer, &QLocalSocket::abort);
+        patience->start(std::chrono::duration_cast<std::chrono::milliseconds>(kPatience));
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer, patience] {
             if (!peer->canReadLine()) {
                 if (peer->bytesAvailable() > kMaxRequest)
                     peer->abort();
                 return;
             }
+            patience->stop();
             const std::optional<Request> request =
                 DecodeRequest(peer->readLine(kMaxRequest).toStdString());
-            peer->write(request ? "ok\n" : "refused\n");
-            peer->disconnectFromServer();
-            if (request)
-                emit requested(*request);
+            if (!request) {
+                peer->write("refused\n");
+                peer->disconnectFromServer();
+                return;
+            }
+            // The peer hears back once the window has carried the request out, so a
+            // start that hands over ends when the window is ready.
+            const QPointer<QLocalSocket> answer(peer);
+            emit requested(*request, [answer] {
+                if (answer) {
+                    answer->write("ok\n");
+                    answer->disconnectFromServer();
+                }
+            });
         });
     }
 }

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "ui/command_line.h"
@@ -30,7 +31,8 @@ class SingleWindow : public QObject {
     const std::filesystem::path& SocketPath() const { return socket_; }
 
   signals:
-    void requested(const lexon::Request& request);
+    // `done` tells the peer that the request has been carried out.
+    void requested(const lexon::Request& request, const std::function<void()>& done);
 
   private:
     void Accept();
