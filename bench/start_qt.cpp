@@ -11,6 +11,7 @@
 // and the window has answered a hand-off after it.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -129,6 +130,11 @@ class Relay {
             address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             address.sin_port = htons(target_);
             ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            // Neither side waits for the other's delayed ACK before passing bytes on,
+            // as a relay in the kernel would not.
+            int on = 1;
+            for (const int fd : {client, server})
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             std::string fromServer;
             pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
             char buffer[65536];
@@ -139,6 +145,7 @@ class Relay {
                     if (fds[i].revents == 0)
                         continue;
                     const ssize_t n = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
+                    ::setsockopt(fds[i].fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
                     if (n <= 0) {
                         open = false;
                         break;
@@ -239,7 +246,9 @@ void BM_HandOffToRunningWindow(benchmark::State& state) {
         const pid_t pid = copy.Start({link});
         RunningWindow::SpinUntil([&] { return window.Separators() > before; });
         state.PauseTiming();
-        ::waitpid(pid, nullptr, 0);
+        // The started copy ends once this window has answered it.
+        while (::waitpid(pid, nullptr, WNOHANG) != pid)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         window.form->SetTranscriptText("");
         state.ResumeTiming();
     }

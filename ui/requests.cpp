@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 
@@ -114,7 +115,9 @@ void ServeRequests(SingleWindow& single, TForm1& form, const Request& own) {
         Raise(form);
         form.WhenActivated([&form, request, done] {
             RunGuarded(&form, [&] { CarryOut(form, request); });
-            done();
+            // What the request set off and is already queued (the window's first
+            // paint, a reply that has come) is handled before the peer hears back.
+            QTimer::singleShot(0, &form, done);
         });
     };
     QObject::connect(&single, &SingleWindow::requested, &form, serve);
