@@ -18,9 +18,11 @@ test: bootstrap
 	cmake --build --preset asan
 	ctest --preset asan
 
-# A Debian package of the release build, in build/release/.
+# A Debian package of the release build, in build/release/, checked as Debian checks
+# its packages.
 package: build
 	cd build/release && cpack -G DEB
+	lintian --fail-on error,warning build/release/lexon_*.deb
 
 bench: build
 	scripts/run-benchmarks build/release

@@ -1,8 +1,10 @@
 // What the input line and the "D" and "I" buttons send, and the input history.
 #include <algorithm>
+#include <optional>
 
 #include "client/dict_client.h"
 #include "client/transcript.h"
+#include "encoding/code_page.h"
 
 namespace lexon {
 namespace {
@@ -45,11 +47,7 @@ std::string WithoutOuterBlanks(const std::string& typed) {
 // may have been typed for a UTF-8 server). Echo, history and the word of the "#" mark
 // keep that form, so the mark compares the bytes that were sent.
 void DictClient::Button2Click() {
-    if (!socket_.Active()) {
-        AddLine(window_, "! Not connected");
-        return;
-    }
-    const Charset charset = ServerCharset();
+    const Charset charset = CommandUTF8() ? Charset::Utf8 : Charset::Local;
     const std::string typed =
         charset == Charset::Utf8 ? window_.InputUnicode() : window_.InputText();
     if (typed.empty()) {
@@ -59,6 +57,8 @@ void DictClient::Button2Click() {
                                "characters outside the local code page");
         return;
     }
+    if (!ConnectForCommand())
+        return;
     std::string work = typed;
     if (work.front() == '!') {
         work.erase(0, 1);
@@ -68,20 +68,66 @@ void DictClient::Button2Click() {
         else
             SendCommand(work + "\r\n", {Awaited::Plain, {}});
     } else {
-        const std::string word = QuoteWord(WithoutOuterBlanks(work));
-        if (window_.DatabaseIndex() <= 0)
-            work = "DEFINE * " + word;
-        else
-            work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
-        lastWord_ = typed;
-        SendCommand(work + "\r\n", {Awaited::Definitions, typed});
+        Define(typed, SelectedDatabaseName());
     }
+    Remember(typed, charset);
+    window_.SetInputText("");
+}
+
+std::string DictClient::SelectedDatabaseName() {
+    return window_.DatabaseIndex() <= 0 ? "*" : DatabaseName(window_.DatabaseText());
+}
+
+// `word` is as it goes out: in UTF-8 for a server that speaks it.
+void DictClient::Define(const std::string& word, const std::string& database) {
+    lastWord_ = word;
+    SendCommand("DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(word)) + "\r\n",
+                {Awaited::Definitions, word});
+}
+
+void DictClient::Remember(const std::string& typed, Charset charset) {
     AddLine(window_, "\r\n< " + typed, charset);
     const auto slot = static_cast<std::size_t>(historyIndex_);
     history_[slot] = typed;
     historyUtf8_[slot] = charset == Charset::Utf8;
-    window_.SetInputText("");
     historyIndex_ = historyIndex_ % 10 + 1;
+}
+
+// A word from outside the window comes as UTF-8; a server without the flag gets it in
+// the local code page, which must then hold every character of it.
+std::optional<std::string> DictClient::OutsideWord(const std::string& utf8) {
+    if (CommandUTF8())
+        return utf8;
+    std::optional<std::string> local = Unicode2Local(utf8);
+    if (!local)
+        AddLine(window_,
+                "! Cannot look up the word: it holds characters that the code page cannot hold");
+    return local;
+}
+
+void DictClient::LookUp(const std::string& word, const std::string& database) {
+    const std::optional<std::string> sent = OutsideWord(word);
+    if (!sent || !ConnectForCommand())
+        return;
+    Define(*sent, database.empty() ? SelectedDatabaseName() : database);
+    Remember(*sent, ServerCharset());
+}
+
+void DictClient::Match(const std::string& word, const std::string& database,
+                       const std::string& strategy) {
+    const std::optional<std::string> sent = OutsideWord(word);
+    if (!sent || !ConnectForCommand())
+        return;
+    SendCommand(
+        "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(*sent)) + "\r\n",
+        {Awaited::Plain, {}});
+    Remember(*sent, ServerCharset());
+}
+
+void DictClient::AddUnstoredServer(ServersRec server) {
+    unstored_.push_back(server.Address);
+    CurrentInfo.ServerNames.push_back(server.Address);
+    CurrentInfo.Servers.push_back(std::move(server));
 }
 
 void DictClient::Edit1KeyPress(char key) {
@@ -106,10 +152,8 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
         window_.SetInputText(history_[slot]);
 }
 
-// Nothing is awaited while no connection is up: a reply can only come on a connection
-// that exists when the command is sent.
 void DictClient::DefDBClick() {
-    if (!socket_.Active())
+    if (!ConnectForCommand())
         return;
     SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
 }
@@ -120,7 +164,7 @@ void DictClient::DefInfoClick() {
                            MsgButtons::Ok);
         return;
     }
-    if (!socket_.Active())
+    if (!ConnectForCommand())
         return;
     SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
 }

@@ -62,6 +62,9 @@ bool DictClient::DropConnection() {
     closing_ = true;
     socket_.Close();
     closing_ = false;
+    // An attempt given up has no disconnect event; its commands go with it.
+    held_.clear();
+    reader_.Forget();
     AddLine(window_, "< Exiting...");
     return true;
 }
@@ -69,24 +72,45 @@ bool DictClient::DropConnection() {
 void DictClient::Button1Click() {
     if (DropConnection())
         return;
+    OpenConnection();
+}
+
+bool DictClient::OpenConnection() {
     if (SelectedServer() == nullptr) {
         AddLine(window_, "! No server selected");
-        return;
+        return false;
     }
+    // Commands given for an attempt that failed do not go out on this one.
+    held_.clear();
+    reader_.Forget();
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
     socket_.Open();
     AddLine(window_, "< Connecting to " + SelectedServer()->Caption + " ...");
+    return true;
+}
+
+// A command given while no connection is up, also after the server closed an idle
+// one, connects first instead of being refused; it waits for the greeting.
+bool DictClient::CommandUTF8() {
+    if (socket_.Active() || socket_.Connecting())
+        return ConnectionUTF8();
+    const ServersRec* server = SelectedServer();
+    return server != nullptr && server->UTF8;
+}
+
+bool DictClient::ConnectForCommand() {
+    return socket_.Active() || socket_.Connecting() || OpenConnection();
 }
 
 // A socket opened other than by Connect belongs to the server selected when it comes
 // up.
 void DictClient::ClientSocket1Connect() {
     window_.SetConnected(true);
-    // A reply awaited on an earlier connection will never come on this one.
-    reader_.Restart();
+    // What is awaited and held belongs to commands given while this connection was
+    // being made; an earlier connection's were dropped when it ended.
+    reader_.NewConnection();
     ReleaseResponseBuffer();
-    held_.clear();
     if (connectionAddress_.empty() && SelectedServer() != nullptr)
         connectionAddress_ = SelectedServer()->Address;
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
@@ -147,7 +171,7 @@ void DictClient::SendCommand(const std::string& line, AwaitedReply reply) {
 // for the greeting. Closing the connection drops what waits. A server that refused
 // to greet has had its say: what is typed then goes to it.
 void DictClient::HoldOrSend(const std::string& line) {
-    if (socket_.Active() && reader_.greeting() == Greeting::Pending)
+    if (socket_.Connecting() || (socket_.Active() && reader_.greeting() == Greeting::Pending))
         held_.push_back(line);
     else
         socket_.SendText(line);

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,19 @@ class DictClient {
     void DefDBClick();
     void DefInfoClick();
 
+    // A look-up given from outside the input line (the command line, a dict: link):
+    // `word`, in UTF-8, is always a word, never a raw line, echoed and kept in the
+    // history as typed text is. An empty `database` means the one the database list selects.
+    void LookUp(const std::string& word, const std::string& database = {});
+    // The words that match `word` (RFC 2229 3.3), shown as the server sends them.
+    void Match(const std::string& word, const std::string& database, const std::string& strategy);
+
+    // A server named by a link that is not in the list: it joins CurrentInfo for as
+    // long as the window keeps it, but is never written to the settings files.
+    void AddUnstoredServer(ServersRec server);
+    // CurrentInfo has been read afresh and holds no such server any more.
+    void ForgetUnstoredServers() { unstored_.clear(); }
+
     // The window's activation: nothing awaited, the history empty.
     void ResetForActivation();
 
@@ -78,6 +92,18 @@ class DictClient {
     // the command or holds it.
     void SendCommand(const std::string& line, AwaitedReply reply);
     void HoldOrSend(const std::string& line);
+    // Opens a connection to the selected server, or through the proxy; false, with a
+    // line that says so, when no server is selected.
+    bool OpenConnection();
+    // A command needs a connection: one that is up or being made, or a new one.
+    bool ConnectForCommand();
+    // Whether the server that a command goes to speaks UTF-8: the connection's, or the
+    // selected one that the command will connect to.
+    bool CommandUTF8();
+    std::optional<std::string> OutsideWord(const std::string& utf8);
+    void Define(const std::string& word, const std::string& database);
+    void Remember(const std::string& typed, Charset charset);
+    std::string SelectedDatabaseName();
     void SendHeld();
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
@@ -102,6 +128,8 @@ class DictClient {
     // Commands given before the server's greeting, sent once it has come; their
     // replies are awaited already.
     std::vector<std::string> held_;
+    // The addresses of the servers that AddUnstoredServer added.
+    std::vector<std::string> unstored_;
     bool closing_ = false;  // the client itself is closing the connection
 
     ProxyHandshake proxy_;

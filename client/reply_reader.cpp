@@ -41,6 +41,12 @@ bool ReplyEvent::IsHeaderOf(std::string_view word) const {
 
 void ReplyReader::Restart() {
     Forget();
+    NewConnection();
+}
+
+void ReplyReader::NewConnection() {
+    phase_ = Phase::Header;
+    linesRead_ = 0;
     lines_.Clear();
     greeting_ = Greeting::Pending;
     greetingLine_.AtLineStart();

@@ -66,6 +66,9 @@ class ReplyReader {
   public:
     // A new connection: nothing awaited, nothing held, its greeting not yet seen.
     void Restart();
+    // The same, but the replies awaited stay: those of the commands given while the
+    // connection was being made, which go out on it.
+    void NewConnection();
 
     // Drops the bytes not yet read, and their memory; what is awaited stays.
     void DropUnread() { lines_.Clear(); }

@@ -2,6 +2,7 @@
 // the definitions after DEFINE. The reply reader gives them line by line, so what is
 // shown never depends on how the network cut the reply; the "#" progress marks alone
 // follow the chunks, one for each chunk that carries the reply forward.
+#include <algorithm>
 #include <utility>
 
 #include "client/dict_client.h"
@@ -212,7 +213,19 @@ bool DictClient::SaveSettings() {
         }
         return false;
     }
-    settings_.Info2File(CurrentInfo);
+    if (unstored_.empty()) {
+        settings_.Info2File(CurrentInfo);
+        return true;
+    }
+    WholeInfo stored = CurrentInfo;
+    for (std::size_t i = stored.Servers.size(); i-- > 0;) {
+        if (std::find(unstored_.begin(), unstored_.end(), stored.Servers[i].Address) ==
+            unstored_.end())
+            continue;
+        stored.Servers.erase(stored.Servers.begin() + static_cast<std::ptrdiff_t>(i));
+        stored.ServerNames.erase(stored.ServerNames.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    settings_.Info2File(stored);
     return true;
 }
 

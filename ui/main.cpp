@@ -1,8 +1,12 @@
-// Start-up: the settings live beside the program when lexon.ini is there, else in
+// Start-up: the command line is answered, or handed to the window that runs already,
+// before any widget is built. The settings live beside the program when lexon.ini is there, else in
 // the user's configuration folder; the main window rebuilds the client from them when
 // it first receives the focus.
 #include <QApplication>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "settings/files.h"
 #include "settings/location.h"
@@ -11,10 +15,18 @@
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/requests.h"
+#include "ui/single_instance.h"
 #include "ui/termination.h"
 #include "ui/window_lock_wait.h"
 
 int main(int argc, char* argv[]) {
+    const lexon::CommandLine commandLine =
+        lexon::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::optional<lexon::SingleWindow> single;
+    if (const std::optional<int> status = lexon::AnswerWithoutWindow(commandLine, single))
+        return *status;
+
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();
     QGuiApplication::setDesktopFileName(LEXON_APP_ID);
@@ -37,5 +49,6 @@ int main(int argc, char* argv[]) {
     notifier.SetParent(&form);
     lexon::CloseOnTerminate(form);
     form.show();
+    lexon::ServeRequests(*single, form, commandLine.request);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "encoding/utf_table.h"
 #include "ui/enter_key.h"
@@ -41,7 +42,14 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     WireHandlers();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Button1->setFocus();
+    // The first word typed goes into the input line.
+    Edit1->setFocus();
+}
+
+// Closing the window takes the focus from the input line, whose validator then asks
+// the client about the selected server; by then the client is gone.
+TForm1::~TForm1() {
+    Edit1->setValidator(nullptr);
 }
 
 void TForm1::CreateControls() {
@@ -181,6 +189,15 @@ void TForm1::FirstActivation() {
         return;
     activated_ = true;
     Guarded([this] { FormActivate(); });
+    for (const std::function<void()>& action : std::exchange(afterActivation_, {}))
+        action();
+}
+
+void TForm1::WhenActivated(std::function<void()> action) {
+    if (activated_)
+        action();
+    else
+        afterActivation_.push_back(std::move(action));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -219,6 +236,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::FormActivate() {
     CurrentInfo = settings_.File2Info();
+    client_.ForgetUnstoredServers();
     readOnce_ = true;
     PopulateSRV();
     lastServerIndex_ = -1;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,12 +28,17 @@ class TForm1 : public QWidget, public WindowPort {
   public:
     // `base` is the folder that holds the settings files and utf8.ini.
     TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The activation sequence: rebuilds the client state from the settings files.
     void FormActivate();
     void PopulateSRV();
     void SRVsChange();
     void SetupClick();
+
+    // Runs `action` once the first activation has filled the window, at once when it
+    // has.
+    void WhenActivated(std::function<void()> action);
 
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
@@ -107,6 +113,7 @@ class TForm1 : public QWidget, public WindowPort {
     bool activated_ = false;
     bool shown_ = false;
     bool readOnce_ = false;  // a settings read has succeeded
+    std::vector<std::function<void()>> afterActivation_;
 
     std::optional<TranscriptView> transcript_;
 };

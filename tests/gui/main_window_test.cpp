@@ -133,17 +133,18 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
     EXPECT_EQ(Items(form->DBs), std::vector<std::string>{"All dics"});
     EXPECT_EQ(form->DBs->currentIndex(), -1);
 
-    // The Tab chain, from the button that has the focus at start.
+    // The focus starts in the input line, so the first word typed is not lost; the Tab
+    // chain goes on from there.
     ShowAndActivate();
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
     std::vector<std::string> chain;
     for (int i = 0; i < 8; ++i) {
         chain.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(chain, (std::vector<std::string>{"Button1", "Edit1", "Button2", "Setup", "SRVs",
-                                               "DBs", "DefDB", "DefInfo"}));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1) << "back to the start";
+    EXPECT_EQ(chain, (std::vector<std::string>{"Edit1", "Button2", "Setup", "SRVs", "DBs", "DefDB",
+                                               "DefInfo", "Button1"}));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1) << "back to the start";
 
     // Growing the window stretches the transcript and keeps the rest on its edges.
     form->resize(form->width() + 100, form->height() + 50);
@@ -197,6 +198,18 @@ TEST_F(MainWindowTest, FirstShowWithoutActivationFillsTheLists) {
     EXPECT_EQ(form->SRVs->count(), 0);
 }
 
+// As a user starts: types a word at once and presses Enter; the window connects and
+// shows the definition.
+TEST_F(MainWindowTest, AWordTypedAtStartIsLookedUp) {
+    ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
+    ShowAndActivate();
+    QTest::keyClicks(QApplication::focusWidget(), "apple");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return form->TranscriptText().find("A round fruit") != std::string::npos;
+    })) << form->TranscriptText();
+}
+
 // Enter presses the button that has the focus, and nothing elsewhere: there is no
 // default button. Tab moves on from the transcript instead of inserting a TAB.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
@@ -205,13 +218,13 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOnly) {
         form->Button2->setFocus();
         form->SetTranscriptText("");
         QTest::keyClick(form->Button2, key);
-        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "Send pressed by " << key;
+        EXPECT_EQ(form->TranscriptText(), "! Nothing to send\r\n") << "Send pressed by " << key;
 
         form->SRVs->setFocus();
         QTest::keyClick(form->SRVs, key);
         form->Memo1->setFocus();
         QTest::keyClick(form->Memo1, key);
-        EXPECT_EQ(form->TranscriptText(), "! Not connected\r\n") << "nothing pressed";
+        EXPECT_EQ(form->TranscriptText(), "! Nothing to send\r\n") << "nothing pressed";
     }
 
     form->Memo1->setFocus();

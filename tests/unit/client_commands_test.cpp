@@ -54,6 +54,7 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
         CurrentInfo.Servers[0].UTF8 = c.utf8;
         Connect();
         Send("before");
+        socket.Close();
         Connect();
         socket.sent.clear();
         const std::size_t mark = window.transcript.size();
@@ -69,23 +70,62 @@ TEST_F(CommandsTest, WireBytesOfTheInputLine) {
 }
 
 TEST_F(CommandsTest, RefusalsLeaveEverythingAsItWas) {
+    window.serverIndex = -1;
     window.input = "dog";
     client.Button2Click();
-    EXPECT_EQ(window.transcript, "! Not connected\r\n");
+    EXPECT_EQ(window.transcript, "! No server selected\r\n");
     EXPECT_EQ(window.input, "dog");
 
-    Connect();
+    window.serverIndex = 0;
     Send("");
-    EXPECT_EQ(window.transcript, "! Not connected\r\n! Nothing to send\r\n");
+    EXPECT_EQ(window.transcript, "! No server selected\r\n! Nothing to send\r\n");
+    EXPECT_EQ(socket.opened, 0) << "nothing to send connects nothing";
     EXPECT_EQ(socket.sent, "");
     EXPECT_EQ(client.History()[5], "");
 }
 
+// Without a connection, a look-up, D, I or a raw line connects to the selected server
+// and waits for its greeting; one attempt serves them all. So it goes again after the
+// server closed the connection; an abandoned attempt takes its commands with it.
+TEST_F(CommandsTest, CommandsWithoutAConnectionConnectFirst) {
+    window.databases = {"All dics", "wn \"WordNet\""};
+    Send("dog");
+    EXPECT_EQ(socket.opened, 1);
+    EXPECT_EQ(socket.host, "127.0.0.1");
+    EXPECT_EQ(socket.port, 2628);
+    window.databaseIndex = 1;
+    client.DefInfoClick();
+    client.DefDBClick();
+    Send("!RAW");
+    EXPECT_EQ(socket.opened, 1) << "one attempt serves them all";
+    EXPECT_EQ(window.transcript, "< Connecting to Local ...\r\n\r\n< dog\r\n\r\n< !RAW\r\n");
+    Up();
+    EXPECT_EQ(socket.sent, "");
+    Receive("220 ready\r\n");
+    EXPECT_EQ(socket.sent, "DEFINE * dog\r\nSHOW INFO wn\r\nSHOW DB\r\nRAW\r\n");
+
+    // The server closes the idle connection.
+    socket.active = false;
+    client.ClientSocket1Disconnect();
+    socket.sent.clear();
+    Send("cat");
+    EXPECT_EQ(socket.opened, 2);
+    Connect();
+    EXPECT_EQ(socket.sent, "DEFINE wn cat\r\n");
+
+    socket.active = false;
+    client.ClientSocket1Disconnect();
+    socket.sent.clear();
+    Send("lost");
+    client.Button1Click();  // gives the attempt up
+    client.Button1Click();
+    EXPECT_EQ(socket.opened, 4);
+    Connect();
+    EXPECT_EQ(socket.sent, "");
+}
+
 TEST_F(CommandsTest, DatabaseButtons) {
     window.databases = {"All dics", "wn \"WordNet\""};
-    client.DefDBClick();
-    EXPECT_EQ(client.CommandState(), Awaited::Plain) << "nothing is awaited without a connection";
-
     Connect();
     client.DefDBClick();
     EXPECT_EQ(socket.sent, "SHOW DB\r\n");

@@ -1,0 +1,40 @@
+// The program's command line: `lexon [--selection | WORD | dict://URL]`, `--help`,
+// `--version`. What it asks of the window travels as a request, which a second start
+// hands to the window that already runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexon {
+
+// What the window is asked to do when it starts, or when another start hands it on.
+struct Request {
+    enum class Kind { Show, Word, Url, Selection };
+    Kind kind = Kind::Show;
+    std::string text;  // the word (UTF-8) or the URL
+
+    bool operator==(const Request&) const = default;
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    Request request;
+    std::string error;  // for Error: what is wrong
+};
+
+// `args` without the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string HelpText();
+std::string VersionText();
+
+// A request as one line for the hand-off, and back; nothing for a line that is not
+// a well-formed request.
+std::string EncodeRequest(const Request& request);
+std::optional<Request> DecodeRequest(std::string_view line);
+
+}  // namespace lexon
