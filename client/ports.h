@@ -21,6 +21,10 @@ class WindowPort {
     virtual void AppendTranscript(const std::string& piece) = 0;
     // Whether the transcript is empty or ends with CR LF.
     virtual bool TranscriptAtLineStart() const = 0;
+    // A reply of definitions begins on the transcript's last line, and later is
+    // complete: a window may then show where it began, where reading starts.
+    virtual void MarkReplyStart() {}
+    virtual void ShowReplyStart() {}
 
     // The input line (Edit1).
     virtual std::string InputText() const = 0;

@@ -78,6 +78,8 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
     const bool list = reader_.awaited() == Awaited::DatabaseList;
     switch (event.kind) {
         case Kind::CountHeader:
+            if (!list)
+                window_.MarkReplyStart();
             responseBuffer_ = list ? "" : "\r\n";
             AppendText(window_, std::string(event.count) +
                                     (list ? " databases present: " : " entries found: "));
@@ -141,6 +143,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     AppendText(window_, "\r\n");
     AppendText(window_, responseBuffer_);
     AddLine(window_, kSeparator);
+    window_.ShowReplyStart();
     reader_.EndReply();
     ReleaseResponseBuffer();
 }

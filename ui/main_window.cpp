@@ -12,6 +12,8 @@
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
 #include "ui/text.h"
+#include "ui/transcript_keys.h"
+#include "ui/transcript_pane.h"
 
 namespace lexon {
 namespace {
@@ -94,7 +96,8 @@ void TForm1::CreateControls() {
     Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
     Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
 
-    Memo1 = new QPlainTextEdit(this);
+    auto* pane = new TranscriptPane(this);
+    Memo1 = pane;
     place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -103,6 +106,12 @@ void TForm1::CreateControls() {
     Memo1->setTabChangesFocus(true);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
+    styler_.emplace(Memo1);
+    transcript_->OnAppended([this](int start) { styler_->Appended(start); });
+    replyStart_.emplace(Memo1);
+    links_ = new TranscriptLinks(Memo1, [this](const QString& word) { LookUp(word); });
+    zoom_ = new TranscriptZoom(this, Memo1, base_);
+    findBar_ = new FindBar(this, pane);
 
     SRVs = new QComboBox(this);
     place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
@@ -118,6 +127,7 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(DBs, DefDB);
     QWidget::setTabOrder(DefDB, DefInfo);
     Edit1->installEventFilter(this);
+    new TranscriptKeys(Edit1, Memo1);
 }
 
 template <typename Handler>
@@ -297,6 +307,19 @@ void TForm1::AppendTranscript(const std::string& piece) {
 
 bool TForm1::TranscriptAtLineStart() const {
     return transcript_->AtLineStart();
+}
+
+void TForm1::MarkReplyStart() {
+    replyStart_->Mark();
+}
+
+void TForm1::ShowReplyStart() {
+    replyStart_->Show();
+}
+
+void TForm1::LookUp(const QString& word) {
+    Edit1->setText(word);
+    Guarded([this] { client_.Edit1KeyPress('\r'); });
 }
 
 std::string TForm1::InputText() const {

@@ -102,6 +102,8 @@ void TranscriptView::Append(std::string_view piece) {
         cursor.insertText(shown);
         for (const int at : rowBreaks)
             document->findBlock(start + at + 1).setUserState(kContinuedRow);
+        if (appended_)
+            appended_(start);
     }
     if (document->characterCount() - 1 > limits_.keep)
         DropOldest();
@@ -162,6 +164,10 @@ std::string TranscriptView::Text() const {
             text += FromQt(QString(c)).value_or("?");
     }
     return text;
+}
+
+bool TranscriptView::ContinuesLine(const QTextBlock& block) {
+    return block.userState() == kContinuedRow;
 }
 
 bool TranscriptView::AtLineStart() const {

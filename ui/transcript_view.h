@@ -13,7 +13,9 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,11 @@ class TranscriptView {
     // Whether the text is empty or ends with a line end.
     bool AtLineStart() const;
 
+    // Runs after each append, with the position where the appended text begins.
+    void OnAppended(std::function<void(int start)> hook) { appended_ = std::move(hook); }
+    // Whether a block of the pane is a row that continues the line of the block before.
+    static bool ContinuesLine(const QTextBlock& block);
+
   private:
     QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
     void DropOldest();
@@ -51,6 +58,7 @@ class TranscriptView {
     QPlainTextEdit* pane_;
     Limits limits_;
     bool trimPending_ = false;
+    std::function<void(int start)> appended_;
 };
 
 }  // namespace lexon
