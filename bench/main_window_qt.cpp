@@ -10,7 +10,11 @@
 // - A 10 MiB definition, each in a fresh process: from Send until it is painted, and
 //   the memory it holds per byte of transcript, against a bare QPlainTextEdit that
 //   is given the same text: once already as a QString, once as the reply's bytes,
-//   which it must convert as the window does.
+//   which it must convert as the window does. Every line holds a {cross-reference}
+//   and every twentieth starts a definition, so the window styles what it shows.
+// - Finding a word that every line holds in a 16 MiB transcript: from typing it into
+//   the find bar until the first match is painted, against the time the transcript
+//   took to show.
 #include <malloc.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -266,10 +270,14 @@ struct Definition {
 
 Definition TenMiBDefinition() {
     Definition d;
-    d.reply = "150 1 definitions retrieved\r\n151 \"apple\" wn \"WordNet\"\r\n";
+    d.reply = "150 1 definitions retrieved\r\n";
     for (int i = 0; d.body.size() < (10u << 20); ++i) {
         std::string line = "  apple, sense " + std::to_string(i) +
-                           ": fruit with red or yellow or green skin and crisp flesh";
+                           ": fruit with {red} or yellow or green skin";
+        if (i % 20 == 0)
+            line = "151 \"apple\" wn \"WordNet\"";
+        else if (i % 20 == 19)
+            line = ".";
         d.reply += line + "\r\n";
         d.body += line + "\n";
     }
@@ -516,6 +524,40 @@ void BM_TenMiBDefinitionAgainstBareWidget(benchmark::State& state) {
     state.counters["memory_ratio"] = bareKiB > 0 ? windowKiB / bareKiB : 0;
 }
 BENCHMARK(BM_TenMiBDefinitionAgainstBareWidget)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FindInSixteenMiB(benchmark::State& state) {
+    Settings settings(1);
+    lexon::TForm1 form(settings.files, settings.folder.path());
+    form.show();
+    QApplication::processEvents();
+    std::string text;
+    for (int i = 0; text.size() < (16u << 20); ++i)
+        text += "  pear, sense " + std::to_string(i) + ": fruit with {red} or yellow skin\r\n";
+    text += "the last line\r\n";
+    double showMs = 0, findMs = 0;
+    int count = 0;
+    for (auto _ : state) {
+        form.SetTranscriptText("");
+        form.Find().Close();
+        QApplication::processEvents();
+        auto begin = std::chrono::steady_clock::now();
+        form.AppendTranscript(text);
+        form.Memo1->viewport()->repaint();
+        showMs = Milliseconds(std::chrono::steady_clock::now() - begin);
+        form.Find().Open();
+        QApplication::processEvents();
+        begin = std::chrono::steady_clock::now();
+        form.Find().Field()->setText("yellow");
+        form.Memo1->viewport()->repaint();
+        findMs = Milliseconds(std::chrono::steady_clock::now() - begin);
+        count = form.Find().Count()->text().section(' ', 2).toInt();
+    }
+    state.counters["show_ms"] = showMs;
+    state.counters["find_ms"] = findMs;
+    state.counters["matches"] = count;
+    state.counters["ratio"] = showMs > 0 ? findMs / showMs : 0;
+}
+BENCHMARK(BM_FindInSixteenMiB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -104,12 +104,12 @@ void TForm1::CreateControls() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
     Memo1->setTabChangesFocus(true);
+    styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
-    styler_.emplace(Memo1);
     transcript_->OnAppended([this](int start) { styler_->Appended(start); });
     replyStart_.emplace(Memo1);
-    links_ = new TranscriptLinks(Memo1, [this](const QString& word) { LookUp(word); });
+    links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
     zoom_ = new TranscriptZoom(this, Memo1, base_);
     findBar_ = new FindBar(this, pane);
 

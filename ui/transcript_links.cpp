@@ -6,8 +6,9 @@
 
 namespace lexon {
 
-TranscriptLinks::TranscriptLinks(QPlainTextEdit* pane, LookUp lookUp)
-    : QObject(pane), pane_(pane), lookUp_(std::move(lookUp)) {
+TranscriptLinks::TranscriptLinks(QPlainTextEdit* pane, const TranscriptStyler& styler,
+                                 LookUp lookUp)
+    : QObject(pane), pane_(pane), styler_(styler), lookUp_(std::move(lookUp)) {
     pane_->viewport()->setMouseTracking(true);
     pane_->viewport()->installEventFilter(this);
     pane_->installEventFilter(this);
@@ -48,14 +49,14 @@ bool TranscriptLinks::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton || pane_->textCursor().hasSelection() ||
                 (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
                 break;
-            if (const QString target = pane_->anchorAt(at); !target.isEmpty())
+            if (const QString target = styler_.LinkAt(at); !target.isEmpty())
                 lookUp_(target);
             break;
         }
         case QEvent::MouseMove: {
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            pane_->viewport()->setCursor(pane_->anchorAt(at).isEmpty() ? Qt::IBeamCursor
-                                                                       : Qt::PointingHandCursor);
+            pane_->viewport()->setCursor(styler_.LinkAt(at).isEmpty() ? Qt::IBeamCursor
+                                                                      : Qt::PointingHandCursor);
             break;
         }
         default:

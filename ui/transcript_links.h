@@ -8,13 +8,15 @@
 #include <QPoint>
 #include <functional>
 
+#include "ui/transcript_styler.h"
+
 namespace lexon {
 
 class TranscriptLinks : public QObject {
   public:
     using LookUp = std::function<void(const QString& word)>;
 
-    TranscriptLinks(QPlainTextEdit* pane, LookUp lookUp);
+    TranscriptLinks(QPlainTextEdit* pane, const TranscriptStyler& styler, LookUp lookUp);
 
     // The transcript's menu for a click at `pos` (in the pane's coordinates): the
     // pane's own, after "Look up" for the selection. The caller owns it.
@@ -25,6 +27,7 @@ class TranscriptLinks : public QObject {
 
   private:
     QPlainTextEdit* pane_;
+    const TranscriptStyler& styler_;
     LookUp lookUp_;
     QPoint pressedAt_;
 };

@@ -2,7 +2,6 @@
 
 #include <QPalette>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <string_view>
 
@@ -10,6 +9,10 @@
 
 namespace lexon {
 namespace {
+
+// A line's kind is kept in its block's user state, beyond the states of the pane's
+// own (a row that continues its line); a text line keeps the pane's default.
+constexpr int kKindState = 16;
 
 std::u16string_view View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -21,13 +24,34 @@ QColor ErrorColor(const QPalette& palette) {
     return QColor::fromHsl(0, 200, 100 + lightness * 80 / 255);
 }
 
-void Format(QTextCursor& cursor, int from, int to, const QTextCharFormat& format) {
-    if (from >= to)
-        return;
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(format);
+void SetKind(QTextBlock block, LineKind kind) {
+    block.setUserState(kind == LineKind::Text ? -1 : kKindState + static_cast<int>(kind));
 }
+
+// Lays the pane's rows out with their looks.
+class StyledLayout : public QPlainTextDocumentLayout {
+  public:
+    StyledLayout(QTextDocument* document, const QPlainTextEdit* pane)
+        : QPlainTextDocumentLayout(document), pane_(pane) {}
+
+    // The pane asks for a row's place before it draws it; a row not laid out yet
+    // gets its looks first. A row without looks is left alone: giving a layout looks
+    // counts as a change of its row, to be laid out again, which is done at once.
+    QRectF blockBoundingRect(const QTextBlock& block) const override {
+        if (block.isValid() && block.layout()->lineCount() == 0) {
+            QList<QTextLayout::FormatRange> looks =
+                TranscriptStyler::LooksOf(block, pane_->palette());
+            if (!looks.isEmpty() || !block.layout()->formats().isEmpty()) {
+                block.layout()->setFormats(looks);
+                document()->markContentsDirty(block.position(), block.length());
+            }
+        }
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+  private:
+    const QPlainTextEdit* pane_;  // that owns the document, and so this
+};
 
 }  // namespace
 
@@ -50,64 +74,106 @@ QTextCharFormat LineFormat(LineKind kind, const QPalette& palette) {
     return format;
 }
 
-QTextCharFormat LinkFormat(const QString& target, const QPalette& palette) {
+QTextCharFormat LinkFormat(const QPalette& palette) {
     QTextCharFormat format;
-    format.setAnchor(true);
-    format.setAnchorHref(target);
     format.setForeground(palette.color(QPalette::Link));
     format.setFontUnderline(true);
     return format;
 }
 
-// All formats of one append go in as one edit: the pane then lays out again only the
-// rows it shows, once.
+TranscriptStyler::TranscriptStyler(QPlainTextEdit* pane) : pane_(pane) {
+    auto* document = new QTextDocument(pane);
+    document->setDocumentLayout(new StyledLayout(document, pane));
+    pane_->setDocument(document);
+}
+
+LineKind TranscriptStyler::KindOf(QTextBlock block) {
+    while (TranscriptView::ContinuesLine(block) && block.previous().isValid())
+        block = block.previous();
+    const int state = block.userState();
+    return state >= kKindState ? static_cast<LineKind>(state - kKindState) : LineKind::Text;
+}
+
+std::vector<CrossReference> TranscriptStyler::ReferencesIn(const QTextBlock& block) {
+    CrossReferenceScanner scanner;
+    if (KindOf(block) != LineKind::Text)
+        return {};
+    if (const QTextBlock before = block.previous();
+        before.isValid() && KindOf(before) == LineKind::Text)
+        scanner.Next(View(before.text()));
+    const QString text = block.text();
+    std::vector<CrossReference> found = scanner.Next(View(text));
+    // What a reference closed on the next row shows here.
+    if (const QTextBlock after = block.next(); after.isValid() && KindOf(after) == LineKind::Text)
+        for (CrossReference& r : scanner.Next(View(after.text())))
+            if (r.fromLineBefore) {
+                r.fromLineBefore = false;
+                r.end = static_cast<std::size_t>(block.length() - 1);
+                found.push_back(std::move(r));
+            }
+    for (CrossReference& r : found)
+        if (r.fromLineBefore) {
+            r.fromLineBefore = false;
+            r.begin = View(text).find_first_not_of(u" \t");
+        }
+    return found;
+}
+
+QList<QTextLayout::FormatRange> TranscriptStyler::LooksOf(const QTextBlock& block,
+                                                          const QPalette& palette) {
+    const LineKind kind = KindOf(block);
+    if (kind != LineKind::Text)
+        return {{0, block.length() - 1, LineFormat(kind, palette)}};
+    QList<QTextLayout::FormatRange> looks;
+    for (const CrossReference& r : ReferencesIn(block))
+        looks.push_back(
+            {static_cast<int>(r.begin), static_cast<int>(r.end - r.begin), LinkFormat(palette)});
+    return looks;
+}
+
+QString TranscriptStyler::LinkAt(const QPoint& point) const {
+    const QTextCursor near = pane_->cursorForPosition(point);
+    const QTextBlock block = near.block();
+    // The character under the point: the one before or after the nearest place.
+    const int column = near.positionInBlock();
+    for (const int c : {column - 1, column}) {
+        if (c < 0 || c >= block.length() - 1)
+            continue;
+        QTextCursor from(block);
+        from.setPosition(block.position() + c);
+        QTextCursor to(from);
+        to.movePosition(QTextCursor::NextCharacter);
+        const QRect left = pane_->cursorRect(from);
+        const QRect right = pane_->cursorRect(to);
+        if (point.x() < left.x() || point.x() >= right.x() || point.y() < left.top() ||
+            point.y() > left.bottom())
+            continue;
+        for (const CrossReference& r : ReferencesIn(block))
+            if (static_cast<std::size_t>(c) >= r.begin && static_cast<std::size_t>(c) < r.end)
+                return QString::fromStdU16String(r.word);
+    }
+    return {};
+}
+
+// A line laid out already (the last one, shown as it grew) is laid out again with
+// the look of what it has become.
 void TranscriptStyler::Appended(int start) {
     QTextDocument* document = pane_->document();
-    const QPalette palette = pane_->palette();
-    if (start == 0) {
+    if (start == 0)
         kinds_.Reset();
-        references_.Reset();
-        lineKind_ = LineKind::Text;
-        lastLineLook_ = LineKind::Text;
-    }
-    QTextBlock block = document->findBlock(start);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    if (lastLineLook_ != LineKind::Text)
-        Format(cursor, block.position(), document->characterCount() - 1, QTextCharFormat());
-    lastLineLook_ = LineKind::Text;
-    for (; block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        const bool continued = TranscriptView::ContinuesLine(block);
-        const bool complete = block.next().isValid();
-        LineKind kind = lineKind_;
-        if (!continued)
-            kind = complete ? kinds_.Next(View(text)) : kinds_.Peek(View(text));
-        if (kind != LineKind::Text)
-            Format(cursor, block.position(), block.position() + block.length() - 1,
-                   LineFormat(kind, palette));
-        if (!complete) {
-            lastLineLook_ = kind;
-            break;
-        }
-        lineKind_ = kind;
-        if (kind != LineKind::Text) {
-            references_.Reset();
+    const QTextBlock first = document->findBlock(start);
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (TranscriptView::ContinuesLine(block))
             continue;
-        }
-        for (const CrossReference& r : references_.Next(View(text))) {
-            const QTextCharFormat link = LinkFormat(QString::fromStdU16String(r.word), palette);
-            int from = block.position() + static_cast<int>(r.begin);
-            if (r.fromLineBefore) {
-                const QTextBlock before = block.previous();
-                Format(cursor, before.position() + static_cast<int>(r.begin),
-                       before.position() + before.length() - 1, link);
-                from = block.position() + static_cast<int>(View(text).find_first_not_of(u" \t"));
-            }
-            Format(cursor, from, block.position() + static_cast<int>(r.end), link);
+        const QString text = block.text();
+        SetKind(block, block.next().isValid() ? kinds_.Next(View(text)) : kinds_.Peek(View(text)));
+    }
+    for (const QTextBlock& block : {first.previous(), first}) {
+        if (block.isValid() && block.layout()->lineCount() > 0) {
+            block.layout()->setFormats(LooksOf(block, pane_->palette()));
+            document->markContentsDirty(block.position(), block.length());
         }
     }
-    cursor.endEditBlock();
 }
 
 }  // namespace lexon

@@ -22,11 +22,24 @@
 namespace lexon::test {
 namespace {
 
-// The look of the first character of each line of `pane`.
+// The look that the first character of a line of `pane` is shown with.
 QTextCharFormat LookOfLine(const QPlainTextEdit& pane, int line) {
-    QTextCursor cursor(pane.document()->findBlockByNumber(line));
-    cursor.movePosition(QTextCursor::NextCharacter);
-    return cursor.charFormat();
+    const QTextBlock block = pane.document()->findBlockByNumber(line);
+    for (const QTextLayout::FormatRange& r : TranscriptStyler::LooksOf(block, pane.palette()))
+        if (r.start == 0 && r.length > 0)
+            return r.format;
+    return {};
+}
+
+// The link shown at `offset` from the first occurrence of `text` in `pane`.
+std::string LinkAt(const QPlainTextEdit& pane, const char* text, int offset) {
+    const int at = static_cast<int>(pane.toPlainText().indexOf(text)) + offset;
+    const QTextBlock block = pane.document()->findBlock(at);
+    const auto column = static_cast<std::size_t>(at - block.position());
+    for (const CrossReference& r : TranscriptStyler::ReferencesIn(block))
+        if (column >= r.begin && column < r.end)
+            return std::string(r.word.begin(), r.word.end());
+    return "";
 }
 
 QPalette DarkPalette() {
@@ -64,8 +77,8 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
     for (const QPalette& palette : {QPalette(), DarkPalette()}) {
         QPlainTextEdit pane;
         pane.setPalette(palette);
-        TranscriptView view(&pane, {});
         TranscriptStyler styler(&pane);
+        TranscriptView view(&pane, {});
         view.OnAppended([&](int start) { styler.Appended(start); });
         // In pieces that end inside lines: a line is styled as it grows.
         for (std::size_t at = 0; at < text.size(); at += 7)
@@ -98,31 +111,36 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
 
 TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
     QPlainTextEdit pane;
-    TranscriptView view(&pane, {});
     TranscriptStyler styler(&pane);
+    TranscriptView view(&pane, {});
     view.OnAppended([&](int start) { styler.Appended(start); });
-    view.Append(
+    const std::string text =
         "151 \"hacker\" jargon \"Jargon\"\r\n    3. appreciating {hack value}.\r\n"
         "    See {Free On-line\r\n    Dictionary of Computing} and {}\r\n.\r\n"
-        "250 ok {not a link}\r\n");
-    const QString shown = pane.toPlainText();
-    const auto anchorAt = [&](const char* text, int offset) {
-        QTextCursor cursor(pane.document());
-        cursor.setPosition(static_cast<int>(shown.indexOf(text)) + offset + 1);
-        return cursor.charFormat().anchorHref().toStdString();
-    };
-    EXPECT_EQ(anchorAt("{hack value}", 1), "hack value");
-    EXPECT_EQ(anchorAt("{hack value}", 10), "hack value");
-    EXPECT_EQ(anchorAt("{hack value}", 0), "") << "the braces are no part of it";
-    EXPECT_EQ(anchorAt("{hack value}", 11), "");
-    EXPECT_EQ(anchorAt("{Free", 1), "Free On-line Dictionary of Computing");
-    EXPECT_EQ(anchorAt("Dictionary of", 0), "Free On-line Dictionary of Computing");
-    EXPECT_EQ(anchorAt("Dictionary of", -1), "") << "nor the indent";
-    EXPECT_EQ(anchorAt("not a link", 0), "");
-    EXPECT_EQ(view.Text(),
-              "151 \"hacker\" jargon \"Jargon\"\r\n    3. appreciating {hack value}.\r\n"
-              "    See {Free On-line\r\n    Dictionary of Computing} and {}\r\n.\r\n"
-              "250 ok {not a link}\r\n");
+        "250 ok {not a link}\r\n";
+    view.Append(text);
+    EXPECT_EQ(LinkAt(pane, "{hack value}", 1), "hack value");
+    EXPECT_EQ(LinkAt(pane, "{hack value}", 10), "hack value");
+    EXPECT_EQ(LinkAt(pane, "{hack value}", 0), "") << "the braces are no part of it";
+    EXPECT_EQ(LinkAt(pane, "{hack value}", 11), "");
+    EXPECT_EQ(LinkAt(pane, "{Free", 1), "Free On-line Dictionary of Computing");
+    EXPECT_EQ(LinkAt(pane, "{Free", 12), "Free On-line Dictionary of Computing");
+    EXPECT_EQ(LinkAt(pane, "Dictionary of", 0), "Free On-line Dictionary of Computing");
+    EXPECT_EQ(LinkAt(pane, "Dictionary of", -1), "") << "nor the indent";
+    EXPECT_EQ(LinkAt(pane, "not a link", 0), "") << "a status line";
+    EXPECT_EQ(view.Text(), text);
+
+    // The link's look, on the rows that the pane lays out to show.
+    pane.resize(400, 200);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    const QTextBlock row = pane.document()->findBlockByNumber(1);
+    const QList<QTextLayout::FormatRange> looks = row.layout()->formats();
+    ASSERT_EQ(looks.size(), 1);
+    EXPECT_EQ(looks[0].start, 21);
+    EXPECT_EQ(looks[0].length, 10);
+    EXPECT_TRUE(looks[0].format.fontUnderline());
+    EXPECT_EQ(looks[0].format.foreground().color(), pane.palette().color(QPalette::Link));
 }
 
 class TranscriptReadingTest : public SettingsFixture {
