@@ -53,7 +53,11 @@ void DictClient::Button2Click() {
     std::string work = ConnectionUTF8() ? UTFEncoding(typed) : typed;
     if (!work.empty() && work.front() == '!') {
         work.erase(0, 1);
-        socket_.SendText(work + "\r\n");
+        // A server answers an empty line with nothing at all.
+        if (work.empty())
+            HoldOrSend("\r\n");
+        else
+            SendCommand(work + "\r\n", {Awaited::Plain, {}});
     } else {
         const std::string word = QuoteWord(WithoutOuterBlanks(work));
         if (window_.DatabaseIndex() <= 0)
@@ -61,8 +65,7 @@ void DictClient::Button2Click() {
         else
             work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
         lastWord_ = typed;
-        reader_.Await(Awaited::Definitions);
-        SendCommand(work + "\r\n");
+        SendCommand(work + "\r\n", {Awaited::Definitions, typed});
     }
     AddLine(window_, "\r\n< " + typed);
     history_[static_cast<std::size_t>(historyIndex_)] = typed;
@@ -93,8 +96,7 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 void DictClient::DefDBClick() {
     if (!socket_.Active())
         return;
-    SendCommand("SHOW DB\r\n");
-    reader_.Await(Awaited::DatabaseList);
+    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
 }
 
 void DictClient::DefInfoClick() {
@@ -103,7 +105,9 @@ void DictClient::DefInfoClick() {
                            MsgButtons::Ok);
         return;
     }
-    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n");
+    if (!socket_.Active())
+        return;
+    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
 }
 
 }  // namespace lexon

@@ -59,7 +59,9 @@ void DictClient::SetProxyInfo() {
 bool DictClient::DropConnection() {
     if (!socket_.Active() && !socket_.Connecting())
         return false;
+    closing_ = true;
     socket_.Close();
+    closing_ = false;
     AddLine(window_, "< Exiting...");
     return true;
 }
@@ -91,13 +93,18 @@ void DictClient::ClientSocket1Connect() {
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
 }
 
-// A reply cut off here will never complete, so its memory goes back; the reply state
-// stays until the next connection starts afresh. Not while the connection's bytes are
-// being read, though (a box that the read opened lets the disconnect through): the
-// reader's buffer is in use then.
+// Replies awaited here will never come, and held commands will never go. A reply cut
+// off here will never complete, so its memory goes back; not while the connection's
+// bytes are being read, though (a box that the read opened lets the disconnect
+// through): the reader's buffer is in use then.
 void DictClient::ClientSocket1Disconnect() {
     window_.SetConnected(false);
+    if (!closing_) {
+        if (const std::string told = proxy_.Ended(); !told.empty())
+            AddLine(window_, told);
+    }
     held_.clear();
+    reader_.Forget();
     if (reading_)
         return;
     reader_.DropUnread();
@@ -133,11 +140,17 @@ void DictClient::ClientSocket1Read() {
     ReadReplies(chunk);
 }
 
+void DictClient::SendCommand(const std::string& line, AwaitedReply reply) {
+    reader_.Await(reply.kind, std::move(reply.word));
+    HoldOrSend(line);
+}
+
 // While the proxy handshake runs, a command would reach the proxy, which takes it for
 // part of the handshake; before the greeting it would mix with it. Either way it waits
-// for the greeting. Closing the connection drops what waits.
-void DictClient::SendCommand(const std::string& line) {
-    if (socket_.Active() && !reader_.Greeted())
+// for the greeting. Closing the connection drops what waits. A server that refused
+// to greet has had its say: what is typed then goes to it.
+void DictClient::HoldOrSend(const std::string& line) {
+    if (socket_.Active() && reader_.greeting() == Greeting::Pending)
         held_.push_back(line);
     else
         socket_.SendText(line);
@@ -151,7 +164,9 @@ void DictClient::SendHeld() {
 void DictClient::ResetForActivation() {
     history_.fill(std::string());
     historyIndex_ = 5;
-    reader_.Await(Awaited::Plain);
+    held_.clear();
+    reader_.Forget();
+    reader_.DropUnread();
 }
 
 // Server text as it comes, with a blank line after a finished reply or a greeting

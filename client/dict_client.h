@@ -70,7 +70,10 @@ class DictClient {
   private:
     ServersRec* ConnectionServer();
     bool ConnectionUTF8();
-    void SendCommand(const std::string& line);
+    // Awaits the command's reply behind those of the commands before it, then sends
+    // the command or holds it.
+    void SendCommand(const std::string& line, AwaitedReply reply);
+    void HoldOrSend(const std::string& line);
     void SendHeld();
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
@@ -92,8 +95,10 @@ class DictClient {
     // The address of the server that the connection was opened to: its replies belong
     // to it, whatever the server list selects meanwhile.
     std::string connectionAddress_;
-    // Commands given before the server's greeting, sent once it has come.
+    // Commands given before the server's greeting, sent once it has come; their
+    // replies are awaited already.
     std::vector<std::string> held_;
+    bool closing_ = false;  // the client itself is closing the connection
 
     ProxyHandshake proxy_;
     UTFStreamDecoder decoder_;

@@ -37,6 +37,18 @@ std::string_view LineStream::TakeRest() {
     return rest;
 }
 
+std::string_view LineStream::Rest() {
+    Compact();
+    return std::string_view(data_).substr(pos_);
+}
+
+std::string_view LineStream::Take(std::size_t count) {
+    const std::string_view taken = std::string_view(data_).substr(pos_, count);
+    pos_ += taken.size();
+    scanned_ = std::max(scanned_, pos_);
+    return taken;
+}
+
 // Gives the memory back: a reply's lines may have needed much of it. What the lines
 // of an ordinary reply need is kept.
 void LineStream::Clear() {
@@ -47,6 +59,43 @@ void LineStream::Clear() {
         data_.clear();
     pos_ = 0;
     scanned_ = 0;
+}
+
+std::size_t LineHead::Take(std::string_view bytes) {
+    if (ended_) {
+        head_.clear();
+        length_ = 0;
+        ended_ = false;
+    }
+    const std::size_t end = bytes.find('\n');
+    const std::size_t length = end == std::string_view::npos ? bytes.size() : end;
+    head_.append(bytes.substr(0, std::min(length, kKept - std::min(kKept, head_.size()))));
+    length_ += length;
+    ended_ = end != std::string_view::npos;
+    return ended_ ? end + 1 : length;
+}
+
+void LineHead::Skip(std::string_view bytes) {
+    const std::size_t last = bytes.rfind('\n');
+    if (last != std::string_view::npos) {
+        AtLineStart();
+        bytes.remove_prefix(last + 1);
+    }
+    if (!bytes.empty())
+        Take(bytes);
+}
+
+void LineHead::AtLineStart() {
+    head_.clear();
+    length_ = 0;
+    ended_ = true;
+}
+
+std::string_view LineHead::Content() const {
+    std::string_view content = head_;
+    if (length_ == head_.size() && content.ends_with('\r'))
+        content.remove_suffix(1);
+    return content;
 }
 
 std::string_view LineContent(std::string_view line) {

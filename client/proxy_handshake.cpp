@@ -89,6 +89,7 @@ ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersR
     std::string().swap(received_);
     headScanned_ = 0;
     state_ = State::Idle;
+    refused_ = false;
     Step step;
     if (proxy.ProxyType == kProxyNone)
         return step;
@@ -165,7 +166,14 @@ ProxyHandshake::Step ProxyHandshake::Feed(std::string_view bytes) {
         step.message = "! Proxy answer over " + SizeText(budget_) + ", connection closed";
         step.close = true;
     }
+    refused_ = refused_ || !step.message.empty();
     return step;
+}
+
+std::string ProxyHandshake::Ended() const {
+    if (!Running() || refused_)
+        return std::string();
+    return "! Proxy closed the connection before it was set up";
 }
 
 // A refused step drops what the proxy sent with the refusal: it is no reply to wait

@@ -48,6 +48,11 @@ class ProxyHandshake {
     // The proxy's next bytes.
     Step Feed(std::string_view bytes);
 
+    // The connection ended while the proxy's replies were still awaited: the line that
+    // tells the user, empty when a refusal was told already or the handshake is over.
+    // (OpenSSH's ssh -D closes without a reply when it cannot reach the server.)
+    std::string Ended() const;
+
     State state() const { return state_; }
     // Whether the proxy's replies are still awaited.
     bool Running() const { return state_ != State::Idle && state_ != State::Open; }
@@ -68,6 +73,7 @@ class ProxyHandshake {
     std::uint16_t port_ = 0;
     std::string received_;         // the proxy's bytes that no step has consumed yet
     std::size_t headScanned_ = 0;  // where the HTTP answer's next unread line starts
+    bool refused_ = false;         // a refusal of the proxy's was told
     std::size_t budget_ = Budgets().proxyAnswer;
 };
 

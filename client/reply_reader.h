@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,22 @@ namespace lexon {
 
 // Which reply the client awaits.
 enum class Awaited : std::uint8_t {
-    Plain = 0,         // none: server text is shown as it comes
+    Plain = 0,         // none, or one that is shown as it comes (SHOW INFO, a raw line)
     DatabaseList = 1,  // after SHOW DB
     Definitions = 3,   // after DEFINE
+};
+
+// One command's reply in the queue of awaited replies.
+struct AwaitedReply {
+    Awaited kind = Awaited::Plain;
+    std::string word;  // a look-up's word as typed, whose definition headers are marked
+};
+
+// Whether the server has greeted on this connection.
+enum class Greeting : std::uint8_t {
+    Pending,  // no status line yet
+    Given,    // the first status line was 220
+    Refused,  // the first status line was another, such as "421 busy"
 };
 
 struct ReplyEvent {
@@ -43,6 +57,11 @@ struct ReplyEvent {
 // The reader works like a request parser that may say "not yet": Next gives the next
 // event while the bytes hold one, and false once it needs more. An event's views hold
 // until the next call on the reader.
+//
+// A server answers the commands of a connection in the order they were sent (RFC
+// 2229 section 2.1), so the replies awaited form a queue: one entry a command, each
+// reply read by its own kind's rules once the replies before it have ended. With
+// nothing awaited, bytes are plain text as they come.
 class ReplyReader {
   public:
     // A new connection: nothing awaited, nothing held, its greeting not yet seen.
@@ -51,25 +70,35 @@ class ReplyReader {
     // Drops the bytes not yet read, and their memory; what is awaited stays.
     void DropUnread() { lines_.Clear(); }
 
-    // A command has gone out: its reply starts with the next byte that comes. Bytes
-    // not yet read are dropped.
-    void Await(Awaited what);
+    // A command has gone out, or waits to go out: its reply is awaited after the
+    // replies of the commands before it. A plain reply is shown as it comes; its end
+    // is found by the protocol's rules, so the reply behind it gets its own reading.
+    void Await(Awaited what, std::string word = {});
+
+    // No reply is awaited any more; the bytes not yet read stay, as plain text.
+    void Forget();
 
     // Received bytes, in order.
     void Append(std::string_view bytes);
 
     bool Next(ReplyEvent& event);
 
-    // Ends the awaited reply once its last event has been handled; bytes not yet read
-    // are then plain text.
+    // Ends the awaited reply at the head of the queue once its last event has been
+    // handled; the bytes after it belong to the next reply awaited, or are plain text.
     void EndReply();
 
-    Awaited awaited() const { return awaited_; }
+    // The reply awaited now: the head of the queue, Plain when the queue is empty.
+    Awaited awaited() const { return queue_.empty() ? Awaited::Plain : queue_.front().kind; }
+    // The word of the look-up whose reply is awaited now.
+    const std::string& word() const;
+    // How many replies are awaited.
+    std::size_t AwaitedCount() const { return queue_.size(); }
     // Whether the awaited reply's header has been read.
     bool HeaderRead() const { return phase_ != Phase::Header; }
     // Whether the server's greeting, a whole line with status 220, has come since the
-    // last Restart.
-    bool Greeted() const { return greeted_; }
+    // last Restart; other lines before it are the server's too.
+    Greeting greeting() const { return greeting_; }
+    bool Greeted() const { return greeting_ == Greeting::Given; }
 
     // Bytes received and not yet read, and the memory that holds them.
     std::size_t Unread() const { return lines_.Unread(); }
@@ -80,15 +109,18 @@ class ReplyReader {
     // the database lines), or between text blocks.
     enum class Phase : std::uint8_t { Header, InText, BetweenTexts };
 
+    bool NextPlain(ReplyEvent& event);
+    std::size_t PlainReplyEnd(std::string_view bytes);
     void ReadHeader(ReplyEvent& event);
     void ReadBody(ReplyEvent& event);
     void WatchForGreeting(std::string_view bytes);
 
     LineStream lines_;
-    Awaited awaited_ = Awaited::Plain;
+    std::deque<AwaitedReply> queue_;
     Phase phase_ = Phase::Header;
-    bool greeted_ = false;
-    std::string lineStart_;  // the first bytes of the line being received, until greeted
+    Greeting greeting_ = Greeting::Pending;
+    LineHead greetingLine_;  // the line being received, until the greeting
+    LineHead plainLine_;     // the line being shown, while a plain reply is awaited
 };
 
 }  // namespace lexon

@@ -17,28 +17,38 @@ const std::string kSeparator(29, '-');
 }  // namespace
 
 void DictClient::ReadReplies(std::string_view bytes) {
-    const bool greeted = reader_.Greeted();
+    const bool greeting = reader_.greeting() == Greeting::Pending;
     reader_.Append(bytes);
     if (OverBudget()) {
         EndOverBudget();
         return;
     }
+    // A first status line other than the greeting ("421 busy") says the server will not
+    // serve this connection: the commands held for it are dropped with their replies.
+    const bool refused = greeting && reader_.greeting() == Greeting::Refused;
+    const bool heldDropped = refused && !held_.empty();
+    if (refused) {
+        reader_.Forget();
+        held_.clear();
+    }
     markedThisChunk_ = false;
     ReplyEvent event;
     while (reader_.Next(event)) {
-        switch (reader_.awaited()) {
-            case Awaited::DatabaseList:
-                DatabaseListEvent(event);
-                break;
-            case Awaited::Definitions:
-                DefinitionsEvent(event);
-                break;
-            default:
-                PlainPath(event.line);
-                break;
-        }
+        const std::size_t awaiting = reader_.AwaitedCount();
+        if (event.kind == Kind::OtherText)
+            PlainPath(event.line);
+        else if (reader_.awaited() == Awaited::DatabaseList)
+            DatabaseListEvent(event);
+        else
+            DefinitionsEvent(event);
+        // Each reply marks its own progress, also when one chunk holds more than one.
+        if (reader_.AwaitedCount() != awaiting)
+            markedThisChunk_ = false;
     }
-    if (!greeted && reader_.Greeted())
+    // The server's line comes first, then what became of the commands.
+    if (heldDropped)
+        AddLine(window_, "! Server did not greet; commands not sent");
+    if (greeting && reader_.Greeted())
         SendHeld();
 }
 
@@ -131,7 +141,7 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
         return;
     responseBuffer_ += event.line;
     if (event.kind == Kind::DefinitionHeader) {
-        if (event.IsHeaderOf(WithoutOuterBlanks(lastWord_)))
+        if (event.IsHeaderOf(WithoutOuterBlanks(reader_.word())))
             Mark();
         return;
     }

@@ -1,9 +1,9 @@
-// Any byte stream, cut anywhere, read as any reply: no crash, no hang, and every byte
-// comes out exactly once and in order, in an event or as the rest after the reply.
+// Any byte stream, cut anywhere, read as any replies: no crash, no hang, and every byte
+// comes out exactly once and in order, in an event or as plain text between replies.
 //
-// Input: one byte of mode (bits 0-1: what is awaited), then chunks, each a length byte
-// followed by that many bytes. A chunk of length 0 awaits a new reply instead, of the
-// kind the byte that follows names.
+// Input: one byte of mode (what is awaited first), then chunks, each a length byte
+// followed by that many bytes. A chunk of length 0 awaits one more reply instead, of
+// the kind the byte that follows names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,17 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     lexon::ReplyReader reader;
     reader.Await(Kind(data[0]));
-    std::string given;  // fed since the last Await
-    std::string read;   // what the events gave back since then
+    std::string given;  // fed so far
+    std::string read;   // what the events gave back
     lexon::ReplyEvent event;
     for (std::size_t i = 1; i < size;) {
         const std::size_t length = data[i++];
         if (length == 0) {
-            if (i < size) {
+            if (i < size)
                 reader.Await(Kind(data[i++]));
-                given.clear();
-                read.clear();
-            }
             continue;
         }
         const std::size_t take = std::min(length, size - i);

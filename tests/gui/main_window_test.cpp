@@ -76,7 +76,7 @@ class MainWindowTest : public SettingsFixture {
         form->Client().Button2Click();
         form->Client().DefDBClick();
         ASSERT_EQ(form->Client().History()[5], "old");
-        ASSERT_EQ(form->Client().CommandState(), Awaited::DatabaseList);
+        ASSERT_EQ(form->Client().CommandState(), Awaited::Definitions) << "the first awaited";
     }
     QTcpServer silent;
 
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, ActivationFailuresKeepWhatTheLaterStepsWouldReset) {
     EXPECT_EQ(MessageBoxes::ShownBoxes().front().title, "Lexon Client");
     EXPECT_EQ(form->SRVs->count(), 2) << "the server list is rebuilt";
     EXPECT_EQ(client.History()[5], "old") << "the resets after the table do not run";
-    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain) << "closing the connection dropped it";
 
     // A settings read that fails keeps the configuration and the lists as they were.
     std::filesystem::remove(base / "lexon.ini");

@@ -69,6 +69,36 @@ TEST_F(ClientDictdTest, LookUpsShowCountBodyAndSeparator) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// Typed faster than the server answers: dictd reads the commands one after another and
+// each reply is read as its own command's.
+TEST_F(ClientDictdTest, CommandsTypedBackToBackGetTheirOwnReplies) {
+    ASSERT_TRUE(ConnectAndGreet());
+    const std::size_t mark = window.transcript.size();
+    for (const char* typed : {"apple", "D", "!HELP", "lexicon"}) {
+        window.input = typed;
+        if (window.input == "D")
+            client.DefDBClick();
+        else
+            client.Button2Click();
+    }
+    const std::string separator = std::string(29, '-') + "\r\n";
+    ASSERT_TRUE(WaitFor([&] {
+        return window.transcript.find(" 1  entries found: ", mark) != std::string::npos &&
+               window.transcript.ends_with(separator);
+    })) << window.transcript.substr(mark);
+    const std::string shown = window.transcript.substr(mark);
+    const std::size_t apple = shown.find(" 2  entries found: #");
+    const std::size_t list = shown.find(" 5  databases present: #");
+    const std::size_t help = shown.find("113 help text follows");
+    const std::size_t lexicon = shown.find(" 1  entries found: #");
+    EXPECT_LT(apple, list) << shown;
+    EXPECT_LT(list, help) << shown;
+    EXPECT_LT(help, lexicon) << shown;
+    EXPECT_NE(lexicon, std::string::npos) << shown;
+    EXPECT_EQ(window.databases.size(), 6u);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
+}
+
 TEST_F(ClientDictdTest, UTF8ServerShowsAccentsInTheLocalCodePage) {
     File2UTFTable(std::filesystem::path(LEXON_SOURCE_DIR) / "data");
     UseServer("127.0.0.1", DictdPort(), true);

@@ -99,8 +99,7 @@ TEST_F(CommandsTest, DatabaseButtons) {
 }
 
 // Until the server has greeted (through a proxy: until the tunnel is open and the
-// server behind it has greeted), look-ups and the database buttons are held; a raw
-// line is the user's own and goes at once.
+// server behind it has greeted), every command is held, raw lines too.
 TEST_F(CommandsTest, CommandsBeforeTheGreetingAreHeldUntilIt) {
     window.databases = {"All dics", "wn \"WordNet\""};
     Up();
@@ -109,15 +108,16 @@ TEST_F(CommandsTest, CommandsBeforeTheGreetingAreHeldUntilIt) {
     client.DefInfoClick();
     client.DefDBClick();
     Send("!RAW");
-    EXPECT_EQ(socket.sent, "RAW\r\n");
+    EXPECT_EQ(socket.sent, "");
     EXPECT_EQ(window.transcript, "\r\n< dog\r\n\r\n< !RAW\r\n") << "echoed as usual";
     EXPECT_EQ(client.History()[5], "dog");
     EXPECT_EQ(client.LastWord(), "dog");
+    EXPECT_EQ(client.CommandState(), Awaited::Definitions) << "the first reply awaited";
 
     Receive("220 re");
-    EXPECT_EQ(socket.sent, "RAW\r\n") << "the greeting is not complete yet";
+    EXPECT_EQ(socket.sent, "") << "the greeting is not complete yet";
     Receive("ady\r\n");
-    EXPECT_EQ(socket.sent, "RAW\r\nDEFINE * dog\r\nSHOW INFO wn\r\nSHOW DB\r\n");
+    EXPECT_EQ(socket.sent, "DEFINE * dog\r\nSHOW INFO wn\r\nSHOW DB\r\nRAW\r\n");
     EXPECT_TRUE(window.transcript.ends_with("220 ready\r\n \r\n"));
 
     socket.sent.clear();

@@ -151,5 +151,41 @@ TEST_F(ProxyTest, ANewConnectionStartsAFreshHandshake) {
     EXPECT_EQ(window.transcript, kGreetingShown) << "a direct connection after a refusal";
 }
 
+// A proxy that closes before its tunnel is open (ssh -D when it cannot reach the
+// server) is told of once; a refusal already told, the user's own disconnect and a
+// close after the tunnel opened say nothing more.
+TEST_F(ProxyTest, AProxyThatClosesDuringItsHandshakeIsToldOf) {
+    const std::string closed = "! Proxy closed the connection before it was set up\r\n";
+    const struct {
+        const char* name;
+        const char* type;
+        std::string proxy;
+        bool userCloses;
+        std::string shown;
+    } cases[] = {
+        {"SOCKS5, no method reply", "SOCKS5", "", false, closed},
+        {"SOCKS5, no connect reply", "SOCKS5", Bytes({5, 0}), false, closed},
+        {"SOCKS5, half a connect reply", "SOCKS5", Bytes({5, 0, 5, 0}), false, closed},
+        {"HTTP, no answer", "HTTP", "", false, closed},
+        {"HTTP, half an answer head", "HTTP", "HTTP/1.0 200 OK\r\n", false, closed},
+        {"target refused, told already", "SOCKS5",
+         Bytes({5, 0}) + Bytes({5, 5, 0, 1}) + std::string(6, '\0'), false, "Proxy error: 5\r\n"},
+        {"tunnel open", "SOCKS5", Bytes({5, 0}) + kIPv4Reply, false, ""},
+        {"HTTP refusal shown", "HTTP", "HTTP/1.0 403 Forbidden\r\n\r\n", false,
+         "HTTP/1.0 403 Forbidden\r\n\r\n"},
+        {"the user disconnects", "SOCKS5", Bytes({5, 0}), true, "< Exiting...\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseProxy(c.type, "NO");
+        Run({c.proxy});
+        if (c.userCloses)
+            client.DropConnection();
+        else
+            socket.Close();
+        EXPECT_EQ(window.transcript, c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace lexon::test

@@ -128,6 +128,14 @@ TEST_F(ResponsesTest, DefinitionsKeepWhatTheChunkPerChunkReadingLost) {
     }
 }
 
+// GNU dico words its header "150 3 definitions found: list follows".
+TEST_F(ResponsesTest, CountOfAHeaderWordedOtherwise) {
+    LookUp("dog");
+    const std::size_t mark = window.transcript.size();
+    ReceiveAll({"150 3 definitions found: list follows\r\n"});
+    EXPECT_EQ(Since(mark), " 3  entries found: ");
+}
+
 TEST_F(ResponsesTest, MarkOnlyForTheWordAsTyped) {
     LookUp("Dog");
     const std::size_t mark = window.transcript.size();

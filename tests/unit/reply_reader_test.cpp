@@ -49,17 +49,19 @@ struct Read {
     }
 };
 
-// Reads the chunks as the reply awaited; an event that ends the reply ends it, and the
-// bytes after it come back as plain text.
-Read ReadReply(Awaited awaited, const std::vector<std::string>& chunks) {
+// Reads the chunks as the replies awaited, in order; an event that ends a reply ends
+// it. Text shown as it comes (a plain reply, and the bytes after the last reply) comes
+// back as plain text.
+Read ReadReplies(const std::vector<Awaited>& awaited, const std::vector<std::string>& chunks) {
     ReplyReader reader;
-    reader.Await(awaited);
+    for (Awaited what : awaited)
+        reader.Await(what);
     Read read;
     ReplyEvent event;
     for (const std::string& chunk : chunks) {
         reader.Append(chunk);
-        while (reader.Next(event)) {
-            if (reader.awaited() == Awaited::Plain) {
+        for (Awaited now = reader.awaited(); reader.Next(event); now = reader.awaited()) {
+            if (now == Awaited::Plain) {
                 read.rest += event.line;
                 continue;
             }
@@ -74,15 +76,25 @@ Read ReadReply(Awaited awaited, const std::vector<std::string>& chunks) {
     return read;
 }
 
-// The same reply whole, at every two-way cut and byte by byte: the same events.
-void ExpectSameHoweverSplit(Awaited awaited, const std::string& reply, const Read& whole) {
+Read ReadReply(Awaited awaited, const std::vector<std::string>& chunks) {
+    return ReadReplies(
+        awaited == Awaited::Plain ? std::vector<Awaited>{} : std::vector<Awaited>{awaited}, chunks);
+}
+
+// The same replies whole, at every two-way cut and byte by byte: the same events.
+void ExpectSameHoweverSplit(const std::vector<Awaited>& awaited, const std::string& reply,
+                            const Read& whole) {
     for (std::size_t at = 1; at < reply.size(); ++at)
-        ASSERT_EQ(ReadReply(awaited, {reply.substr(0, at), reply.substr(at)}), whole)
+        ASSERT_EQ(ReadReplies(awaited, {reply.substr(0, at), reply.substr(at)}), whole)
             << "cut at " << at;
     std::vector<std::string> bytes;
     for (char b : reply)
         bytes.emplace_back(1, b);
-    EXPECT_EQ(ReadReply(awaited, bytes), whole) << "byte by byte";
+    EXPECT_EQ(ReadReplies(awaited, bytes), whole) << "byte by byte";
+}
+
+void ExpectSameHoweverSplit(Awaited awaited, const std::string& reply, const Read& whole) {
+    ExpectSameHoweverSplit(std::vector<Awaited>{awaited}, reply, whole);
 }
 
 TEST(ReplyReaderTest, CapturedReplies) {
@@ -167,10 +179,51 @@ TEST(ReplyReaderTest, HandMadeReplies) {
     }
 }
 
+// A raw line or SHOW INFO gets a reply shown as it comes; it ends where the protocol
+// says, so the look-up behind it gets its own reading.
+TEST(ReplyReaderTest, PlainRepliesEndAtTheirFinalStatus) {
+    const std::string lookUp =
+        "150 1 definitions retrieved\r\n151 \"a\" d \"D\"\r\nx\r\n.\r\n250 ok\r\n";
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"a status alone", "250 ok\r\n"},
+        {"an error", "500 unknown command\r\n"},
+        {"a text, status lines in it",
+         "113 help text follows\r\nHELP\r\n250 ok\r\n..\r\n.\r\n250 ok\r\n"},
+        {"text blocks behind a 150", lookUp},
+        {"several texts", "152 2 matches\r\nd a\r\n.\r\n111 1 strategy\r\nx y\r\n.\r\n250 ok\r\n"},
+        {"text outside a block, a greeting", "noise\r\n220 again\r\n210 status\r\n"},
+        {"LF line ends", "112 info\n.\n250 ok\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Awaited> awaited{Awaited::Plain, Awaited::Definitions};
+        const Read whole = ReadReplies(awaited, {c.reply + lookUp});
+        EXPECT_EQ(whole.rest, c.reply);
+        EXPECT_EQ(whole.kinds, "CHTTE");
+        ExpectSameHoweverSplit(awaited, c.reply + lookUp, whole);
+    }
+}
+
 TEST(ReplyReaderTest, CountTextAndHeaderWord) {
-    EXPECT_EQ(ReadReply(Awaited::DatabaseList, {"110 no phrase\r\n"}).count, "");
-    EXPECT_EQ(ReadReply(Awaited::Definitions, {"150  12 definitions retrieved\r\n"}).count,
-              "  12 ");
+    const struct {
+        Awaited awaited;
+        const char* header;
+        const char* count;
+    } counts[] = {
+        {Awaited::DatabaseList, "110 no phrase\r\n", ""},
+        {Awaited::DatabaseList, "110 3 databases\r\n", ""},
+        {Awaited::Definitions, "150  12 definitions retrieved\r\n", "  12 "},
+        {Awaited::Definitions, "150 3 definitions found: list follows\r\n", " 3 "},
+        {Awaited::Definitions, "150  12  found\r\n", "  12  "},
+        {Awaited::Definitions, "150 3\r\n", " 3"},
+        {Awaited::Definitions, "150 definitions found\r\n", ""},
+        {Awaited::Definitions, "150 x3 found\r\n", ""},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(ReadReply(c.awaited, {c.header}).count, c.count) << c.header;
 
     const struct {
         const char* line;
@@ -191,17 +244,21 @@ TEST(ReplyReaderTest, CountTextAndHeaderWord) {
     }
 }
 
-// The greeting is a whole line with status 220, however it is cut; a new connection
-// waits for its own.
-TEST(ReplyReaderTest, GreetingIsALineWithStatus220) {
+// The greeting is a whole line with status 220, however it is cut; the first status
+// line decides. A new connection waits for its own.
+TEST(ReplyReaderTest, GreetingIsTheFirstStatusLine) {
     const struct {
         const char* bytes;
-        bool greeted;
+        Greeting greeting;
     } cases[] = {
-        {"220 dictd ready\r\n", true},     {"220\n", true},
-        {"banner\r\n220 ready\r\n", true}, {"220 ready, no line end", false},
-        {"530 access denied\r\n", false},  {"2201 x\r\n", false},
-        {"x220 ready\r\n", false},
+        {"220 dictd ready\r\n", Greeting::Given},
+        {"220\n", Greeting::Given},
+        {"banner\r\n220 ready\r\n", Greeting::Given},
+        {"220 ready, no line end", Greeting::Pending},
+        {"530 access denied\r\n", Greeting::Refused},
+        {"421 busy\r\n220 ready\r\n", Greeting::Refused},
+        {"2201 x\r\n", Greeting::Pending},
+        {"x220 ready\r\n", Greeting::Pending},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -209,26 +266,40 @@ TEST(ReplyReaderTest, GreetingIsALineWithStatus220) {
         reader.Restart();
         for (const char* b = c.bytes; *b != '\0'; ++b)
             reader.Append(std::string_view(b, 1));
-        EXPECT_EQ(reader.Greeted(), c.greeted);
+        EXPECT_EQ(reader.greeting(), c.greeting);
         reader.Restart();
-        EXPECT_FALSE(reader.Greeted());
+        EXPECT_EQ(reader.greeting(), Greeting::Pending);
     }
 }
 
-// A new request forgets what was read of the one before.
-TEST(ReplyReaderTest, AwaitStartsAfresh) {
+// A request given while the one before is still being read waits for its end; what
+// was read of the one before stays its own.
+TEST(ReplyReaderTest, RequestsWaitTheirTurn) {
     ReplyReader reader;
-    reader.Await(Awaited::Definitions);
+    reader.Await(Awaited::Definitions, "a");
     reader.Append("150 1 definitions retrieved\r\n151 \"a\" d \"D\"\r\nhalf a li");
     ReplyEvent event;
     while (reader.Next(event)) {
     }
     reader.Await(Awaited::DatabaseList);
-    EXPECT_FALSE(reader.HeaderRead());
-    reader.Append("ne\r\n");
+    EXPECT_EQ(reader.awaited(), Awaited::Definitions);
+    EXPECT_EQ(reader.word(), "a");
+    EXPECT_EQ(reader.AwaitedCount(), 2u);
+    reader.Append("ne\r\n.\r\n250 ok\r\n110 1 databases present\r\n");
     ASSERT_TRUE(reader.Next(event));
-    EXPECT_EQ(event.kind, Kind::OtherText);
-    EXPECT_EQ(event.line, "ne\r\n");
+    EXPECT_EQ(event.line, "half a line\r\n");
+    EXPECT_EQ(event.kind, Kind::TextLine);
+    ASSERT_TRUE(reader.Next(event));
+    ASSERT_TRUE(reader.Next(event));
+    EXPECT_EQ(event.kind, Kind::Completion);
+    reader.EndReply();
+    ASSERT_TRUE(reader.Next(event));
+    EXPECT_EQ(event.kind, Kind::CountHeader);
+    EXPECT_EQ(reader.awaited(), Awaited::DatabaseList);
+
+    reader.Forget();
+    EXPECT_EQ(reader.awaited(), Awaited::Plain);
+    EXPECT_EQ(reader.AwaitedCount(), 0u);
 }
 
 }  // namespace
