@@ -57,15 +57,16 @@ void DictClient::Button2Click() {
         if (work.empty())
             HoldOrSend("\r\n");
         else
-            SendCommand(work + "\r\n", {Awaited::Plain, {}});
+            SendCommand(work + "\r\n", {Awaited::Plain, {}, {}});
     } else {
         const std::string word = QuoteWord(WithoutOuterBlanks(work));
-        if (window_.DatabaseIndex() <= 0)
-            work = "DEFINE * " + word;
-        else
-            work = "DEFINE " + DatabaseName(window_.DatabaseText()) + " " + word;
+        const std::string database =
+            window_.DatabaseIndex() <= 0 ? "*" : DatabaseName(window_.DatabaseText());
+        work = "DEFINE " + database + " " + word;
         lastWord_ = typed;
-        SendCommand(work + "\r\n", {Awaited::Definitions, typed});
+        // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close.
+        SendCommand(work + "\r\n",
+                    {Awaited::Definitions, typed, "MATCH " + database + " . " + word + "\r\n"});
     }
     AddLine(window_, "\r\n< " + typed);
     history_[static_cast<std::size_t>(historyIndex_)] = typed;
@@ -96,7 +97,7 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 void DictClient::DefDBClick() {
     if (!socket_.Active())
         return;
-    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
+    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}, {}});
 }
 
 void DictClient::DefInfoClick() {
@@ -107,7 +108,8 @@ void DictClient::DefInfoClick() {
     }
     if (!socket_.Active())
         return;
-    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
+    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n",
+                {Awaited::Plain, {}, {}});
 }
 
 }  // namespace lexon

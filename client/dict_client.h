@@ -83,6 +83,7 @@ class DictClient {
     bool BeforeBody(const ReplyEvent& event);
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
+    void MatchesEvent(const ReplyEvent& event);
     void Mark();
     void PlainPath(std::string_view text);
     void PopulateComboBox(const std::string& text);
@@ -109,6 +110,7 @@ class DictClient {
 
     std::string lastWord_;
     std::string responseBuffer_;
+    std::vector<std::string> similar_;  // the words of a match list being read
     std::array<std::string, 11> history_;
     int historyIndex_ = 5;
 };
