@@ -36,14 +36,17 @@ class StyledLayout : public QPlainTextDocumentLayout {
 
     // The pane asks for a row's place before it draws it; a row not laid out yet
     // gets its looks first. A row without looks is left alone: giving a layout looks
-    // counts as a change of its row, to be laid out again, which is done at once.
+    // counts as a change of its row, which is laid out again at once, and asks for
+    // the row's place once more meanwhile.
     QRectF blockBoundingRect(const QTextBlock& block) const override {
-        if (block.isValid() && block.layout()->lineCount() == 0) {
+        if (!styling_ && block.isValid() && block.layout()->lineCount() == 0) {
             QList<QTextLayout::FormatRange> looks =
                 TranscriptStyler::LooksOf(block, pane_->palette());
             if (!looks.isEmpty() || !block.layout()->formats().isEmpty()) {
+                styling_ = true;
                 block.layout()->setFormats(looks);
                 document()->markContentsDirty(block.position(), block.length());
+                styling_ = false;
             }
         }
         return QPlainTextDocumentLayout::blockBoundingRect(block);
@@ -51,6 +54,7 @@ class StyledLayout : public QPlainTextDocumentLayout {
 
   private:
     const QPlainTextEdit* pane_;  // that owns the document, and so this
+    mutable bool styling_ = false;
 };
 
 }  // namespace

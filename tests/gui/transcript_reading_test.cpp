@@ -80,9 +80,14 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
         TranscriptStyler styler(&pane);
         TranscriptView view(&pane, {});
         view.OnAppended([&](int start) { styler.Appended(start); });
-        // In pieces that end inside lines: a line is styled as it grows.
-        for (std::size_t at = 0; at < text.size(); at += 7)
+        // In pieces that end inside lines, shown as they come: a line is styled as it
+        // grows.
+        pane.resize(500, 400);
+        pane.show();
+        for (std::size_t at = 0; at < text.size(); at += 7) {
             view.Append(text.substr(at, 7));
+            pane.viewport()->repaint();
+        }
         EXPECT_EQ(view.Text(), text) << "the text is unchanged";
         const int textLightness = palette.color(QPalette::Text).lightness();
         for (int n = 0; n < static_cast<int>(std::size(lines)); ++n) {

@@ -72,7 +72,10 @@ TEST_F(SplitTest, CapturedRepliesGiveTheSameResultHoweverSplit) {
         ASSERT_FALSE(reply.empty());
         const Outcome whole = Run(c.request, {reply});
         EXPECT_NE(whole.transcript.find(c.shows), std::string::npos) << whole.transcript;
-        EXPECT_EQ(whole.state, Awaited::Plain) << "the reply completes";
+        // A look-up that found nothing is followed by the question for similar words.
+        const bool noMatch = std::string(c.fixture) == "define_no_match";
+        EXPECT_EQ(whole.state, noMatch ? Awaited::Matches : Awaited::Plain)
+            << "the reply completes";
 
         for (std::size_t at = 1; at < reply.size(); ++at)
             ASSERT_EQ(Run(c.request, {reply.substr(0, at), reply.substr(at)}), whole)
