@@ -107,7 +107,8 @@ void TForm1::CreateControls() {
     styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
-    transcript_->OnAppended([this](int start) { styler_->Appended(start); });
+    transcript_->OnAppended(
+        [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
     zoom_ = new TranscriptZoom(this, Memo1, base_);

@@ -159,18 +159,28 @@ QString TranscriptStyler::LinkAt(const QPoint& point) const {
     return {};
 }
 
-// A line laid out already (the last one, shown as it grew) is laid out again with
-// the look of what it has become.
-void TranscriptStyler::Appended(int start) {
+// The rows are read from the appended text, not copied out of the document one by
+// one; only the first row begins before it. A line laid out already (the last one,
+// shown as it grew) is laid out again with the look of what it has become.
+void TranscriptStyler::Appended(int start, const QString& shown) {
     QTextDocument* document = pane_->document();
     if (start == 0)
         kinds_.Reset();
     const QTextBlock first = document->findBlock(start);
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (TranscriptView::ContinuesLine(block))
-            continue;
-        const QString text = block.text();
-        SetKind(block, block.next().isValid() ? kinds_.Next(View(text)) : kinds_.Peek(View(text)));
+    const QString firstRow = first.text();
+    std::u16string_view row = View(firstRow);
+    std::u16string_view rest = View(shown);
+    const std::size_t firstEnd = rest.find(u'\n');
+    rest =
+        firstEnd == std::u16string_view::npos ? std::u16string_view() : rest.substr(firstEnd + 1);
+    for (QTextBlock block = first; block.isValid();) {
+        const QTextBlock next = block.next();
+        if (!TranscriptView::ContinuesLine(block))
+            SetKind(block, next.isValid() ? kinds_.Next(row) : kinds_.Peek(row));
+        block = next;
+        const std::size_t end = rest.find(u'\n');
+        row = rest.substr(0, end);
+        rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
     for (const QTextBlock& block : {first.previous(), first}) {
         if (block.isValid() && block.layout()->lineCount() > 0) {

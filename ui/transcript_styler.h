@@ -29,9 +29,9 @@ class TranscriptStyler {
     // anything else is done to the pane's document.
     explicit TranscriptStyler(QPlainTextEdit* pane);
 
-    // Text has been appended from `start` on: each line it completes gets its kind;
-    // the last line, while it is still being received, the kind it has so far.
-    void Appended(int start);
+    // `shown` has been appended from `start` on: each line it completes gets its
+    // kind; the last line, while it is still being received, the kind it has so far.
+    void Appended(int start, const QString& shown);
 
     // The kind of a line of the pane: its own, or that of the line it continues.
     static LineKind KindOf(QTextBlock block);

@@ -103,7 +103,7 @@ void TranscriptView::Append(std::string_view piece) {
         for (const int at : rowBreaks)
             document->findBlock(start + at + 1).setUserState(kContinuedRow);
         if (appended_)
-            appended_(start);
+            appended_(start, shown);
     }
     if (document->characterCount() - 1 > limits_.keep)
         DropOldest();

@@ -46,8 +46,11 @@ class TranscriptView {
     // Whether the text is empty or ends with a line end.
     bool AtLineStart() const;
 
-    // Runs after each append, with the position where the appended text begins.
-    void OnAppended(std::function<void(int start)> hook) { appended_ = std::move(hook); }
+    // Runs after each append, with the position where the appended text begins and
+    // the text as the pane took it, a line end between rows.
+    void OnAppended(std::function<void(int start, const QString& shown)> hook) {
+        appended_ = std::move(hook);
+    }
     // Whether a block of the pane is a row that continues the line of the block before.
     static bool ContinuesLine(const QTextBlock& block);
 
@@ -58,7 +61,7 @@ class TranscriptView {
     QPlainTextEdit* pane_;
     Limits limits_;
     bool trimPending_ = false;
-    std::function<void(int start)> appended_;
+    std::function<void(int start, const QString& shown)> appended_;
 };
 
 }  // namespace lexon

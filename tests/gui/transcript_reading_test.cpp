@@ -79,7 +79,7 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
         pane.setPalette(palette);
         TranscriptStyler styler(&pane);
         TranscriptView view(&pane, {});
-        view.OnAppended([&](int start) { styler.Appended(start); });
+        view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
         // In pieces that end inside lines, shown as they come: a line is styled as it
         // grows.
         pane.resize(500, 400);
@@ -118,7 +118,7 @@ TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
     QPlainTextEdit pane;
     TranscriptStyler styler(&pane);
     TranscriptView view(&pane, {});
-    view.OnAppended([&](int start) { styler.Appended(start); });
+    view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
     const std::string text =
         "151 \"hacker\" jargon \"Jargon\"\r\n    3. appreciating {hack value}.\r\n"
         "    See {Free On-line\r\n    Dictionary of Computing} and {}\r\n.\r\n"
