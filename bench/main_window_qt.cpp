@@ -14,7 +14,12 @@
 //   is given the same text: once already as a QString, once as the reply's bytes,
 //   which it must convert as the window does. The same for a definition in many
 //   scripts from a UTF-8 server, against the bare widget given its bytes through
-//   QString::fromUtf8.
+//   QString::fromUtf8. Every line of the ASCII definition holds a {cross-reference},
+//   and every twentieth starts a definition, so the window styles what it shows.
+// - Finding a word that every line holds in 16 MiB of text given to the transcript
+//   (it keeps what its limits allow): from typing it into
+//   the find bar until the first match is painted, against the time the transcript
+//   took to show.
 #include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -272,12 +277,16 @@ struct Definition {
 // quotes, an emoji.
 Definition TenMiBDefinition(bool mixed = false) {
     Definition d;
-    d.reply = "150 1 definitions retrieved\r\n151 \"apple\" wn \"WordNet\"\r\n";
+    d.reply = "150 1 definitions retrieved\r\n";
     for (int i = 0; d.body.size() < (10u << 20); ++i) {
         std::string line = mixed ? "  garçon /gaʀsɔ̃/ " + std::to_string(i) +
                                        ": “λόγος” – слово, 言葉 (ことば) 😀 cœur /kœʁ/"
                                  : "  apple, sense " + std::to_string(i) +
-                                       ": fruit with red or yellow or green skin and crisp flesh";
+                                       ": fruit with {red} or yellow or green skin";
+        if (i % 20 == 0)
+            line = "151 \"apple\" wn \"WordNet\"";
+        else if (i % 20 == 19)
+            line = ".";
         d.reply += line + "\r\n";
         d.body += line + "\n";
     }
@@ -526,6 +535,46 @@ BENCHMARK(BM_TenMiBDefinitionInTurnsWithBareWidget)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_FindInSixteenMiB(benchmark::State& state) {
+    Settings settings(1);
+    lexon::TForm1 form(settings.files, settings.folder.path());
+    form.show();
+    QApplication::processEvents();
+    std::string text;
+    for (int i = 0; text.size() < (16u << 20); ++i)
+        text += "  pear, sense " + std::to_string(i) + ": fruit with {red} or yellow skin\r\n";
+    text += "the last line\r\n";
+    double showMs = 0, findMs = 0;
+    int count = 0;
+    for (auto _ : state) {
+        form.SetTranscriptText("");
+        form.Find().Close();
+        QApplication::processEvents();
+        auto begin = std::chrono::steady_clock::now();
+        // In pieces of about 1 MiB, as replies come: the transcript keeps what its
+        // limits allow of them.
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.size(), text.find('\n', at + (1u << 20)) + 1);
+            form.AppendTranscript(text.substr(at, end - at));
+            at = end;
+        }
+        form.Memo1->viewport()->repaint();
+        showMs = Milliseconds(std::chrono::steady_clock::now() - begin);
+        form.Find().Open();
+        QApplication::processEvents();
+        begin = std::chrono::steady_clock::now();
+        form.Find().Field()->setText("yellow");
+        form.Memo1->viewport()->repaint();
+        findMs = Milliseconds(std::chrono::steady_clock::now() - begin);
+        count = form.Find().Count()->text().section(' ', 2).toInt();
+    }
+    state.counters["show_ms"] = showMs;
+    state.counters["find_ms"] = findMs;
+    state.counters["matches"] = count;
+    state.counters["ratio"] = showMs > 0 ? findMs / showMs : 0;
+}
+BENCHMARK(BM_FindInSixteenMiB)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -66,7 +66,7 @@ void DictClient::Button2Click() {
         if (work.empty())
             HoldOrSend("\r\n");
         else
-            SendCommand(work + "\r\n", {Awaited::Plain, {}});
+            SendCommand(work + "\r\n", {Awaited::Plain, {}, {}});
     } else {
         Define(typed, SelectedDatabaseName());
     }
@@ -81,8 +81,10 @@ std::string DictClient::SelectedDatabaseName() {
 // `word` is as it goes out: in UTF-8 for a server that speaks it.
 void DictClient::Define(const std::string& word, const std::string& database) {
     lastWord_ = word;
-    SendCommand("DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(word)) + "\r\n",
-                {Awaited::Definitions, word});
+    const std::string quoted = QuoteWord(WithoutOuterBlanks(word));
+    // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close.
+    SendCommand("DEFINE " + database + " " + quoted + "\r\n",
+                {Awaited::Definitions, word, "MATCH " + database + " . " + quoted + "\r\n"});
 }
 
 void DictClient::Remember(const std::string& typed, Charset charset) {
@@ -120,7 +122,7 @@ void DictClient::Match(const std::string& word, const std::string& database,
         return;
     SendCommand(
         "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(*sent)) + "\r\n",
-        {Awaited::Plain, {}});
+        {Awaited::Plain, {}, {}});
     Remember(*sent, ServerCharset());
 }
 
@@ -155,7 +157,7 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 void DictClient::DefDBClick() {
     if (!ConnectForCommand())
         return;
-    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}});
+    SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}, {}});
 }
 
 void DictClient::DefInfoClick() {
@@ -166,7 +168,8 @@ void DictClient::DefInfoClick() {
     }
     if (!ConnectForCommand())
         return;
-    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n", {Awaited::Plain, {}});
+    SendCommand("SHOW INFO " + DatabaseName(window_.DatabaseText()) + "\r\n",
+                {Awaited::Plain, {}, {}});
 }
 
 }  // namespace lexon

@@ -162,7 +162,7 @@ void DictClient::ClientSocket1Read() {
 }
 
 void DictClient::SendCommand(const std::string& line, AwaitedReply reply) {
-    reader_.Await(reply.kind, std::move(reply.word));
+    reader_.Await(reply.kind, std::move(reply.word), std::move(reply.match));
     HoldOrSend(line);
 }
 

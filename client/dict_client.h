@@ -113,6 +113,7 @@ class DictClient {
     bool BeforeBody(const ReplyEvent& event);
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
+    void MatchesEvent(const ReplyEvent& event);
     void Mark();
     void PlainPath(std::string_view text);
     void PopulateComboBox(const std::string& text);
@@ -140,6 +141,7 @@ class DictClient {
 
     std::string lastWord_;
     std::string responseBuffer_;
+    std::vector<std::string> similar_;  // the words of a match list being read
     std::array<std::string, 11> history_;
     std::bitset<11> historyUtf8_;  // which slots hold UTF-8
     int historyIndex_ = 5;

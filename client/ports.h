@@ -25,6 +25,10 @@ class WindowPort {
     virtual void AppendTranscriptUtf8(const std::string& piece) = 0;
     // Whether the transcript is empty or ends with CR LF.
     virtual bool TranscriptAtLineStart() const = 0;
+    // A reply of definitions begins on the transcript's last line, and later is
+    // complete: a window may then show where it began, where reading starts.
+    virtual void MarkReplyStart() {}
+    virtual void ShowReplyStart() {}
 
     // The input line (Edit1): its text in the local code page, empty when a character
     // has no place there, and its text as UTF-8, whatever it holds.

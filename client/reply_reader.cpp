@@ -70,8 +70,8 @@ void ReplyReader::WatchForGreeting(std::string_view bytes) {
     }
 }
 
-void ReplyReader::Await(Awaited what, std::string word) {
-    queue_.push_back({what, std::move(word)});
+void ReplyReader::Await(Awaited what, std::string word, std::string match) {
+    queue_.push_back({what, std::move(word), std::move(match)});
 }
 
 void ReplyReader::Forget() {
@@ -82,6 +82,10 @@ void ReplyReader::Forget() {
 
 const std::string& ReplyReader::word() const {
     return queue_.empty() ? kNoWord : queue_.front().word;
+}
+
+const std::string& ReplyReader::match() const {
+    return queue_.empty() ? kNoWord : queue_.front().match;
 }
 
 // Replies are read whole lines at a time, so the next one starts at a line start.
@@ -164,7 +168,10 @@ std::size_t ReplyReader::PlainReplyEnd(std::string_view bytes) {
 // went out.
 void ReplyReader::ReadHeader(ReplyEvent& event) {
     const bool list = awaited() == Awaited::DatabaseList;
-    if (event.content.starts_with(list ? "110 " : "150 ")) {
+    if (awaited() == Awaited::Matches && event.content.starts_with("152 ")) {
+        event.kind = Kind::CountHeader;
+        phase_ = Phase::InText;
+    } else if (event.content.starts_with(list ? "110 " : "150 ")) {
         event.kind = Kind::CountHeader;
         event.count =
             CountText(event.content, list ? "databases present" : "definitions retrieved", !list);
@@ -185,7 +192,9 @@ void ReplyReader::ReadBody(ReplyEvent& event) {
             event.kind = Kind::TextLine;
             phase_ = Phase::BetweenTexts;
         } else {
-            event.kind = awaited() == Awaited::DatabaseList ? Kind::DatabaseLine : Kind::TextLine;
+            event.kind = awaited() == Awaited::DatabaseList ? Kind::DatabaseLine
+                         : awaited() == Awaited::Matches    ? Kind::MatchLine
+                                                            : Kind::TextLine;
         }
     } else if (!IsStatusLine(content)) {
         event.kind = Kind::TextLine;

@@ -19,12 +19,14 @@ enum class Awaited : std::uint8_t {
     Plain = 0,         // none, or one that is shown as it comes (SHOW INFO, a raw line)
     DatabaseList = 1,  // after SHOW DB
     Definitions = 3,   // after DEFINE
+    Matches = 4,       // after the MATCH that follows a look-up that found nothing
 };
 
 // One command's reply in the queue of awaited replies.
 struct AwaitedReply {
     Awaited kind = Awaited::Plain;
-    std::string word;  // a look-up's word as typed, whose definition headers are marked
+    std::string word;   // a look-up's word as typed, whose definition headers are marked
+    std::string match;  // for a look-up: what to send for similar words if it finds nothing
 };
 
 // Whether the server has greeted on this connection.
@@ -40,6 +42,7 @@ struct ReplyEvent {
         DefinitionHeader,  // a 151 line that starts a definition
         TextLine,          // a line of a definition, a dot line, a line between texts
         DatabaseLine,      // a line of the database list
+        MatchLine,         // a line of a match list: a database and a word
         Completion,        // the 250 line that ends the reply after its header
         ErrorStatus,       // any other status line that ends the request
         OtherText,         // text that belongs to no awaited reply
@@ -76,7 +79,7 @@ class ReplyReader {
     // A command has gone out, or waits to go out: its reply is awaited after the
     // replies of the commands before it. A plain reply is shown as it comes; its end
     // is found by the protocol's rules, so the reply behind it gets its own reading.
-    void Await(Awaited what, std::string word = {});
+    void Await(Awaited what, std::string word = {}, std::string match = {});
 
     // No reply is awaited any more; the bytes not yet read stay, as plain text.
     void Forget();
@@ -92,8 +95,10 @@ class ReplyReader {
 
     // The reply awaited now: the head of the queue, Plain when the queue is empty.
     Awaited awaited() const { return queue_.empty() ? Awaited::Plain : queue_.front().kind; }
-    // The word of the look-up whose reply is awaited now.
+    // The word of the look-up whose reply is awaited now, and what to send for
+    // similar words if it finds nothing.
     const std::string& word() const;
+    const std::string& match() const;
     // How many replies are awaited.
     std::size_t AwaitedCount() const { return queue_.size(); }
     // Whether the awaited reply's header has been read.

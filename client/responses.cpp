@@ -16,6 +16,30 @@ using Kind = ReplyEvent::Kind;
 
 const std::string kSeparator(29, '-');
 
+// At most this many similar words are shown: the best the server found.
+constexpr std::size_t kMostSimilarWords = 20;
+
+// The word of a match line, `database "word"` (RFC 2229 sections 2.2 and 3.3.1): a
+// quoted string with its escapes undone, or an atom. Nothing for a line that holds
+// none.
+std::string MatchedWord(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos)
+        return {};
+    std::string_view rest = line.substr(blank + 1);
+    if (!rest.starts_with('"'))
+        return std::string(rest.substr(0, rest.find(' ')));
+    std::string word;
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (rest[i] == '"')
+            return word;
+        if (rest[i] == '\\' && i + 1 < rest.size())
+            ++i;
+        word += rest[i];
+    }
+    return {};
+}
+
 }  // namespace
 
 void DictClient::ReadReplies(std::string_view bytes) {
@@ -41,6 +65,8 @@ void DictClient::ReadReplies(std::string_view bytes) {
             PlainPath(event.line);
         else if (reader_.awaited() == Awaited::DatabaseList)
             DatabaseListEvent(event);
+        else if (reader_.awaited() == Awaited::Matches)
+            MatchesEvent(event);
         else
             DefinitionsEvent(event);
         // Each reply marks its own progress, also when one chunk holds more than one.
@@ -114,6 +140,8 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
     const bool list = reader_.awaited() == Awaited::DatabaseList;
     switch (event.kind) {
         case Kind::CountHeader:
+            if (!list)
+                window_.MarkReplyStart();
             responseBuffer_ = list ? "" : "\r\n";
             AppendText(window_, std::string(event.count), ServerCharset());
             AppendText(window_, list ? " databases present: " : " entries found: ");
@@ -132,6 +160,11 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
                 AddLine(window_, list && event.content.starts_with("552")
                                      ? UTFDecoding(std::string(event.line))
                                      : std::string(event.line));
+            // A look-up that found nothing asks for similar words, behind whatever
+            // else awaits its reply; it is no command of the user's, so it is neither
+            // echoed nor remembered.
+            if (!list && event.content.starts_with("552") && !reader_.match().empty())
+                SendCommand(reader_.match(), {Awaited::Matches, {}, {}});
             reader_.EndReply();
             ReleaseResponseBuffer();
             return true;
@@ -186,8 +219,40 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
     AppendText(window_, "\r\n");
     AppendText(window_, responseBuffer_, ServerCharset());
     AddLine(window_, kSeparator);
+    window_.ShowReplyStart();
     reader_.EndReply();
     ReleaseResponseBuffer();
+}
+
+// The words that the server finds close to a word that has no definition, shown in
+// one line as cross-references, each once; nothing when there are none.
+void DictClient::MatchesEvent(const ReplyEvent& event) {
+    switch (event.kind) {
+        case Kind::CountHeader:
+            similar_.clear();
+            return;
+        case Kind::MatchLine:
+            if (std::string word = MatchedWord(event.content);
+                !word.empty() && similar_.size() < kMostSimilarWords &&
+                word.find_first_of("{}") == std::string::npos &&
+                std::find(similar_.begin(), similar_.end(), word) == similar_.end())
+                similar_.push_back(std::move(word));
+            return;
+        case Kind::Completion:
+            if (!similar_.empty()) {
+                std::string line = "> Similar words: ";
+                for (std::size_t i = 0; i < similar_.size(); ++i)
+                    line += (i > 0 ? ", {" : "{") + similar_[i] + "}";
+                AddLine(window_, line);
+            }
+            break;
+        case Kind::ErrorStatus:
+            break;
+        default:
+            return;
+    }
+    similar_.clear();
+    reader_.EndReply();
 }
 
 void DictClient::PopulateComboBox(const std::string& text) {

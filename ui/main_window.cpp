@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/setup_dialog.h"
 #include "ui/text.h"
+#include "ui/transcript_keys.h"
 #include "ui/transcript_pane.h"
 #include "ui/window_lock_wait.h"
 
@@ -109,15 +110,23 @@ void TForm1::CreateControls() {
     Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
     Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
 
-    Memo1 = new TranscriptPane(this);
+    auto* pane = new TranscriptPane(this);
+    Memo1 = pane;
     place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
     Memo1->setTabChangesFocus(true);
+    styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
+    transcript_->OnAppended(
+        [this](int start, const QString& shown) { styler_->Appended(start, shown); });
+    replyStart_.emplace(Memo1);
+    links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
+    zoom_ = new TranscriptZoom(this, Memo1, base_);
+    findBar_ = new FindBar(this, pane);
 
     SRVs = new QComboBox(this);
     place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
@@ -133,6 +142,7 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(DBs, DefDB);
     QWidget::setTabOrder(DefDB, DefInfo);
     Edit1->installEventFilter(this);
+    new TranscriptKeys(Edit1, Memo1);
 }
 
 template <typename Handler>
@@ -326,6 +336,19 @@ void TForm1::AppendTranscriptUtf8(const std::string& piece) {
 
 bool TForm1::TranscriptAtLineStart() const {
     return transcript_->AtLineStart();
+}
+
+void TForm1::MarkReplyStart() {
+    replyStart_->Mark();
+}
+
+void TForm1::ShowReplyStart() {
+    replyStart_->Show();
+}
+
+void TForm1::LookUp(const QString& word) {
+    Edit1->setText(word);
+    Guarded([this] { client_.Edit1KeyPress('\r'); });
 }
 
 std::string TForm1::InputText() const {

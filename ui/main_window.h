@@ -17,8 +17,13 @@
 #include "client/dict_client.h"
 #include "client/ports.h"
 #include "settings/files.h"
+#include "ui/find_bar.h"
 #include "ui/qt_socket.h"
+#include "ui/reply_start.h"
+#include "ui/transcript_links.h"
+#include "ui/transcript_styler.h"
 #include "ui/transcript_view.h"
+#include "ui/transcript_zoom.h"
 
 namespace lexon {
 
@@ -42,6 +47,12 @@ class TForm1 : public QWidget, public WindowPort {
 
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
+    FindBar& Find() { return *findBar_; }
+    TranscriptZoom& Zoom() { return *zoom_; }
+    TranscriptLinks& Links() { return *links_; }
+
+    // Looks a word up as if it had been typed into the input line and sent with Enter.
+    void LookUp(const QString& word);
 
     // The window's controls, named as the program's handlers know them.
     QLabel* Labels1;
@@ -66,6 +77,8 @@ class TForm1 : public QWidget, public WindowPort {
     void AppendTranscript(const std::string& piece) override;
     void AppendTranscriptUtf8(const std::string& piece) override;
     bool TranscriptAtLineStart() const override;
+    void MarkReplyStart() override;
+    void ShowReplyStart() override;
     std::string InputText() const override;
     void SetInputText(const std::string& text) override;
     std::string InputUnicode() const override;
@@ -116,6 +129,11 @@ class TForm1 : public QWidget, public WindowPort {
     std::vector<std::function<void()>> afterActivation_;
 
     std::optional<TranscriptView> transcript_;
+    std::optional<TranscriptStyler> styler_;
+    std::optional<ReplyStart> replyStart_;
+    TranscriptLinks* links_ = nullptr;
+    TranscriptZoom* zoom_ = nullptr;
+    FindBar* findBar_ = nullptr;
 };
 
 }  // namespace lexon

@@ -20,6 +20,8 @@ QString TextWithoutRowBreaks(const QTextDocument& document, int start, int end);
 class TranscriptPane : public QPlainTextEdit {
   public:
     using QPlainTextEdit::QPlainTextEdit;
+    // A bar of the window (the find bar) takes room below the text without covering it.
+    using QPlainTextEdit::setViewportMargins;
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;

@@ -173,6 +173,8 @@ void TranscriptView::Insert(const QString& shown, const std::vector<int>& rowBre
     cursor.insertText(shown);
     for (const int at : rowBreaks)
         document->findBlock(start + at + 1).setUserState(kContinuedRow);
+    if (appended_)
+        appended_(start, shown);
 }
 
 void TranscriptView::Settle(bool large) {
@@ -271,6 +273,10 @@ std::string TranscriptView::Text() const {
             text += FromQt(QString(c)).value_or("?");
     }
     return text;
+}
+
+bool TranscriptView::ContinuesLine(const QTextBlock& block) {
+    return block.userState() == kContinuedRow;
 }
 
 bool TranscriptView::AtLineStart() const {

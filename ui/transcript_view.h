@@ -17,7 +17,9 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,14 @@ class TranscriptView {
     // Whether the text is empty or ends with a line end.
     bool AtLineStart() const;
 
+    // Runs after each append, with the position where the appended text begins and
+    // the text as the pane took it, a line end between rows.
+    void OnAppended(std::function<void(int start, const QString& shown)> hook) {
+        appended_ = std::move(hook);
+    }
+    // Whether a block of the pane is a row that continues the line of the block before.
+    static bool ContinuesLine(const QTextBlock& block);
+
   private:
     QString Shown(std::string_view piece, int column, std::vector<int>& rowBreaks) const;
     QString ShownUnicode(const QString& piece, int column, std::vector<int>& rowBreaks) const;
@@ -72,6 +82,7 @@ class TranscriptView {
     Limits limits_;
     Utf8Stream utf8_;
     bool trimPending_ = false;
+    std::function<void(int start, const QString& shown)> appended_;
 };
 
 }  // namespace lexon

@@ -146,7 +146,8 @@ TEST_F(Utf8ServerTest, LookUpsTypedInAnyScriptGoOutAsUtf8) {
         utf8Server.received.clear();
         TypeAndSend(c.typed);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !utf8Server.received.empty(); }, 5000));
-        EXPECT_EQ(utf8Server.received, c.sent);
+        // A look-up that finds nothing is followed by a MATCH for similar words.
+        EXPECT_EQ(utf8Server.received.substr(0, utf8Server.received.find("\r\n") + 2), c.sent);
         EXPECT_EQ(form->Edit1->text(), "");
         EXPECT_TRUE(form->Memo1->toPlainText().contains(Q("\n< " + c.typed + "\n")));
     }

@@ -69,6 +69,40 @@ TEST_F(ClientDictdTest, LookUpsShowCountBodyAndSeparator) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// A word that has no definition brings the words the server finds close to it, as
+// links; the question for them is no command of the user's.
+TEST_F(ClientDictdTest, AMisspeltWordSuggestsSimilarWords) {
+    ASSERT_TRUE(ConnectAndGreet());
+    const struct {
+        const char* word;
+        int database;  // 0: all, 1: words
+        const char* then;
+    } cases[] = {
+        // The words and devil databases both have "dictionary": it is listed once.
+        {"dictionry", 0, "> Similar words: {dictionary}\r\n"},
+        {"lexicn", 1, "> Similar words: {lexicon}\r\n"},
+        {"qzxqzxqzx", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        window.databases = {"All dics", "words \"Lexon test words\""};
+        window.databaseIndex = c.database;
+        const std::size_t mark = window.transcript.size();
+        ASSERT_TRUE(LookUp(c.word)) << window.transcript.substr(mark);
+        const std::string shown = window.transcript.substr(mark);
+        const std::size_t noMatch = shown.find("552 no match");
+        ASSERT_NE(noMatch, std::string::npos) << shown;
+        EXPECT_EQ(shown.substr(shown.find("\r\n", noMatch)), "\r\n\r\n" + std::string(c.then))
+            << shown;
+        EXPECT_EQ(shown.find("MATCH"), std::string::npos) << "not echoed";
+        EXPECT_EQ(client.LastWord(), c.word);
+    }
+    EXPECT_EQ(client.History()[5], "dictionry");
+    EXPECT_EQ(client.History()[7], "qzxqzxqzx");
+    EXPECT_EQ(client.History()[8], "") << "the questions for similar words are not remembered";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // Typed faster than the server answers: dictd reads the commands one after another and
 // each reply is read as its own command's.
 TEST_F(ClientDictdTest, CommandsTypedBackToBackGetTheirOwnReplies) {

@@ -74,6 +74,14 @@ TEST_F(ResponsesTest, ErrorRepliesEndTheRequestWithTheirLine) {
         const std::size_t mark = window.transcript.size();
         Receive(status + "\r\n");
         EXPECT_EQ(Since(mark), status + "\r\n\r\n");
+        // A look-up that found nothing asks for similar words; when there are none
+        // either, nothing more is shown.
+        if (status.starts_with("552")) {
+            EXPECT_TRUE(socket.sent.ends_with("DEFINE * dog\r\nMATCH * . dog\r\n"));
+            EXPECT_EQ(client.CommandState(), Awaited::Matches);
+            Receive("552 no match\r\n");
+            EXPECT_EQ(Since(mark), status + "\r\n\r\n");
+        }
         EXPECT_EQ(client.CommandState(), Awaited::Plain);
         Receive("220 later text\r\n");
         EXPECT_TRUE(window.transcript.ends_with("220 later text\r\n \r\n")) << "shown as plain";

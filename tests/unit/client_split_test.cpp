@@ -32,6 +32,8 @@ class SplitTest : public ClientFixture {
   protected:
     // A fresh connection, the request, then the reply in the given chunks.
     Outcome Run(const std::string& request, const std::vector<std::string>& chunks) {
+        // The run before ends with its connection, and so does what it still awaits.
+        client.DropConnection();
         window.transcript.clear();
         window.databases = {"All dics"};
         Connect();
@@ -72,7 +74,10 @@ TEST_F(SplitTest, CapturedRepliesGiveTheSameResultHoweverSplit) {
         ASSERT_FALSE(reply.empty());
         const Outcome whole = Run(c.request, {reply});
         EXPECT_NE(whole.transcript.find(c.shows), std::string::npos) << whole.transcript;
-        EXPECT_EQ(whole.state, Awaited::Plain) << "the reply completes";
+        // A look-up that found nothing is followed by the question for similar words.
+        const bool noMatch = std::string(c.fixture) == "define_no_match";
+        EXPECT_EQ(whole.state, noMatch ? Awaited::Matches : Awaited::Plain)
+            << "the reply completes";
 
         for (std::size_t at = 1; at < reply.size(); ++at)
             ASSERT_EQ(Run(c.request, {reply.substr(0, at), reply.substr(at)}), whole)

@@ -16,7 +16,7 @@ namespace {
 using Kind = ReplyEvent::Kind;
 
 // One letter a kind, so that a reply's events read as a word: Count, Header (151),
-// Text, Database line, End (250), eRror, Other text.
+// Text, Database line, Match line, End (250), eRror, Other text.
 char Letter(Kind kind) {
     switch (kind) {
         case Kind::CountHeader:
@@ -27,6 +27,8 @@ char Letter(Kind kind) {
             return 'T';
         case Kind::DatabaseLine:
             return 'D';
+        case Kind::MatchLine:
+            return 'M';
         case Kind::Completion:
             return 'E';
         case Kind::ErrorStatus:
@@ -166,6 +168,10 @@ TEST(ReplyReaderTest, HandMadeReplies) {
          "110 1 databases present\r\nwn \"W\"\r\n.\r\nnoise\r\n250\r\n", "CDTTE", ""},
         {"an error after the list", Awaited::DatabaseList,
          "110 1 databases present\r\nwn \"W\"\r\n.\r\n420 gone\r\n", "CDTR", ""},
+        {"similar words", Awaited::Matches,
+         "152 2 matches found\r\nwords \"dictionary\"\r\ndevil \"dictionary\"\r\n.\r\n250 ok\r\n",
+         "CMMTE", ""},
+        {"no similar words", Awaited::Matches, "552 no match\r\n220 x\r\n", "R", "220 x\r\n"},
         {"nothing awaited: every byte as it comes", Awaited::Plain, "220 x\r\nhalf", "",
          "220 x\r\nhalf"},
     };
