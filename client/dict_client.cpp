@@ -143,13 +143,27 @@ void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
         socket_.Close();
 }
 
+// A box or a wait that a read opens (storing a database list may wait for another
+// copy's save) runs the event loop, which may deliver the next read meanwhile. That
+// read waits for the one under way, whose events still look into the reader's bytes,
+// and is taken right after it.
 void DictClient::ClientSocket1Read() {
+    if (reading_) {
+        readPending_ = true;
+        return;
+    }
     struct Reading {
         bool& flag;
         explicit Reading(bool& f) : flag(f) { flag = true; }
         ~Reading() { flag = false; }
     } reading(reading_);
-    std::string chunk = socket_.ReceiveText();
+    do {
+        readPending_ = false;
+        ReadChunk(socket_.ReceiveText());
+    } while (readPending_);
+}
+
+void DictClient::ReadChunk(std::string chunk) {
     if (proxy_.Running()) {
         // The proxy's own replies end here; what follows them is the server's.
         ProxyHandshake::Step step = proxy_.Feed(chunk);

@@ -105,6 +105,7 @@ class DictClient {
     void Remember(const std::string& typed, Charset charset);
     std::string SelectedDatabaseName();
     void SendHeld();
+    void ReadChunk(std::string chunk);
     void ProxyStep(const ProxyHandshake::Step& step);
     void ReadReplies(std::string_view bytes);
     bool OverBudget() const;
@@ -135,7 +136,8 @@ class DictClient {
 
     ProxyHandshake proxy_;
     ReplyReader reader_;
-    bool reading_ = false;  // a read event is being handled
+    bool reading_ = false;      // a read event is being handled
+    bool readPending_ = false;  // another came meanwhile
     bool markedThisChunk_ = false;
     unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
 

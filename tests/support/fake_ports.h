@@ -14,7 +14,11 @@ namespace lexon::test {
 
 class FakeWindow : public WindowPort {
   public:
-    void AppendTranscript(const std::string& piece) override { transcript += piece; }
+    void AppendTranscript(const std::string& piece) override {
+        transcript += piece;
+        if (onAppend)
+            onAppend();
+    }
     // UTF-8 pieces go into the same transcript; `utf8` keeps them apart as well.
     void AppendTranscriptUtf8(const std::string& piece) override {
         transcript += piece;
@@ -64,6 +68,9 @@ class FakeWindow : public WindowPort {
     std::vector<MsgKind> messageKinds;
     MsgResult answer = MsgResult::Ok;
     std::vector<std::string> calls;
+    // Runs after each 8-bit append, as an event loop that a box or a wait runs may
+    // deliver other events then.
+    std::function<void()> onAppend;
 };
 
 class FakeSocket : public SocketPort {

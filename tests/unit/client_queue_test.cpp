@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/bytes.h"
@@ -161,6 +162,35 @@ TEST_F(QueueTest, AFirstLineOtherThanTheGreetingDropsWhatWasHeld) {
     Up();
     Receive("421 busy\r\n");
     EXPECT_EQ(window.transcript, "421 busy\r\n") << "nothing held, nothing to tell";
+}
+
+// Storing a database list may wait for another copy's save, and a box may open while
+// a reply is read: both run the event loop, which can deliver the next read then. It
+// is read once the read under way has ended, as if both had come in one.
+TEST_F(QueueTest, AReadDeliveredDuringAReadWaitsForIt) {
+    Run(Mode::Live, {&kWord, &kList}, {kDefinitions + kDatabases});
+    const std::string together = NoMarks(shown);
+    const std::vector<std::string> databases = window.databases;
+
+    client.DropConnection();
+    window.transcript.clear();
+    window.databases = {"All dics"};
+    Connect();
+    Give(kWord);
+    Give(kList);
+    const std::size_t mark = window.transcript.size();
+    bool delivered = false;
+    window.onAppend = [&] {
+        if (std::exchange(delivered, true))
+            return;
+        socket.incoming = kDatabases;
+        client.ClientSocket1Read();
+    };
+    Receive(kDefinitions);
+    window.onAppend = nullptr;
+    EXPECT_EQ(NoMarks(Since(mark)), together);
+    EXPECT_EQ(window.databases, databases);
+    EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
 TEST_F(QueueTest, ClosingDropsWhatWasHeldAndAwaited) {
