@@ -555,7 +555,8 @@ void BM_FindInSixteenMiB(benchmark::State& state) {
         // In pieces of about 1 MiB, as replies come: the transcript keeps what its
         // limits allow of them.
         for (std::size_t at = 0; at < text.size();) {
-            const std::size_t end = std::min(text.size(), text.find('\n', at + (1u << 20)) + 1);
+            const std::size_t lineEnd = text.find('\n', at + (1u << 20));
+            const std::size_t end = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
             form.AppendTranscript(text.substr(at, end - at));
             at = end;
         }
