@@ -127,7 +127,7 @@ void TranscriptView::Append(std::string_view piece) {
     if (utf8_.Holding())
         InsertUnicode(utf8_.Finish());
     const bool large = piece.size() >= kLargePiece;
-    if (CutToNewestHalf(piece, false))
+    if (CutToWhatIsKept(piece, false))
         StartOver();
     std::vector<int> rowBreaks;
     Insert(Shown(piece, Column(), rowBreaks), rowBreaks);
@@ -136,7 +136,7 @@ void TranscriptView::Append(std::string_view piece) {
 
 void TranscriptView::AppendUtf8(std::string_view piece) {
     const bool large = piece.size() >= kLargePiece;
-    if (CutToNewestHalf(piece, true)) {
+    if (CutToWhatIsKept(piece, true)) {
         // What was held belongs to the text that is dropped.
         utf8_.Finish();
         StartOver();
@@ -197,15 +197,15 @@ void TranscriptView::Settle(bool large) {
     }
 }
 
-// When the piece alone holds more than half of what the pane keeps, cuts it to that
-// many of its newest lines and answers true. Its first line is whole unless a single
-// line is longer than that. Half, so that one piece never keeps the window from input
-// for long: the widget spends a few microseconds on each line it takes in.
-bool TranscriptView::CutToNewestHalf(std::string_view& piece, bool utf8) const {
+// When the piece alone holds more than the pane keeps after dropping its oldest lines,
+// cuts it to that many of its newest lines and answers true: the rest would be dropped
+// at once, after the widget had spent time and memory on it. Its first line is whole
+// unless a single line is longer than that.
+bool TranscriptView::CutToWhatIsKept(std::string_view& piece, bool utf8) const {
     // Room for the notice and its line end.
     const auto notice = static_cast<int>(std::strlen(kDroppedNotice)) + 1;
-    const auto chars = static_cast<std::size_t>(std::max(1, limits_.keep / 2 - notice));
-    const auto lines = static_cast<std::size_t>(std::max(1, limits_.keepLines / 2 - 1));
+    const auto chars = static_cast<std::size_t>(std::max(1, Kept(limits_.keep) - notice));
+    const auto lines = static_cast<std::size_t>(std::max(1, Kept(limits_.keepLines) - 1));
     if (piece.size() <= std::min(chars, lines))
         return false;
     std::size_t oldest = piece.size() > chars ? piece.size() - chars : 0;

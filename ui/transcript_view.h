@@ -9,10 +9,10 @@
 // - The pane keeps its newest `keep` characters and `keepLines` rows, like a
 //   terminal's scroll-back: a row costs the widget far more than its characters, so
 //   a flood of empty lines is bounded by its rows. When it holds more it drops its
-//   oldest lines, a good part at a time, and says so on its first line. A piece that
-//   alone holds more than half of that goes in with only that half, its newest part,
-//   in place of all the pane held: the rest would be dropped at once, after the
-//   widget had spent time and memory on it.
+//   oldest lines, an eighth of each limit at a time, and says so on its first line. A
+//   piece that alone holds more than what is then kept goes in with only that much,
+//   its newest part, in place of all the pane held: the rest would be dropped at once,
+//   after the widget had spent time and memory on it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -70,7 +70,7 @@ class TranscriptView {
     QString ShownUnicode(const QString& piece, int column, std::vector<int>& rowBreaks) const;
     // The length of the last row, which the next piece continues.
     int Column() const;
-    bool CutToNewestHalf(std::string_view& piece, bool utf8) const;
+    bool CutToWhatIsKept(std::string_view& piece, bool utf8) const;
     void StartOver();
     void InsertUnicode(const QString& piece);
     void Insert(const QString& shown, const std::vector<int>& rowBreaks);

@@ -144,6 +144,18 @@ TEST(TranscriptViewTest, KeepsItsNewestTextAndSaysSo) {
 
 // Floods of every shape: the pane never holds more than its limits, never inserts
 // what it would drop at once, and keeps the newest text whole.
+// A large reply that the limits allow is shown whole: only what would be dropped at
+// once stays out.
+TEST(TranscriptViewTest, APieceWithinTheLimitsGoesInWhole) {
+    QPlainTextEdit pane;
+    TranscriptView view(&pane, {.lineLength = 100, .keep = 20000, .keepLines = 500});
+    std::string piece;
+    for (int i = 0; i < 400; ++i)
+        piece += "line " + std::to_string(i) + "\r\n";
+    view.Append(piece);
+    EXPECT_EQ(view.Text(), piece);
+}
+
 TEST(TranscriptViewTest, FloodsOfEveryShapeStayWithinTheLimits) {
     const TranscriptView::Limits limits{.lineLength = 100, .keep = 20000, .keepLines = 500};
     const struct {
