@@ -13,25 +13,10 @@
 #include "base/errors.h"
 
 namespace lexon {
-namespace {
-
-// Closes the descriptor on every way out of a scope.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-}  // namespace
+Fd::~Fd() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -10,6 +10,19 @@
 
 namespace lexon {
 
+// Closes a file descriptor on every way out of a scope.
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd();
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 // The whole content of a file.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

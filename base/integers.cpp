@@ -7,16 +7,6 @@
 namespace lexon {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 [[noreturn]] void NotAnInteger(const std::string& text) {
     throw ConvertError("'" + text + "' is not a valid integer value");
 }
@@ -76,6 +66,16 @@ std::uint16_t StrToDecimalPort(const std::string& text) {
     if (text.find_first_of("$xX") != std::string::npos || value < 0 || value > 65535)
         NotAnInteger(text);
     return static_cast<std::uint16_t>(value);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 }  // namespace lexon

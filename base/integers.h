@@ -10,6 +10,9 @@ namespace lexon {
 // accept it: leading blanks, then decimal digits with an optional sign, or one to
 // eight hexadecimal digits after "$", "x" or "0x". Anything else raises
 // "'<text>' is not a valid integer value".
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int HexDigit(char c);
+
 std::int32_t StrToInt(const std::string& text);
 
 // The port that a text names: its integer value's low 16 bits.

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "base/integers.h"
+
 namespace lexon {
 namespace {
 
@@ -22,16 +24,6 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // %XX escapes to their bytes. A control character, escaped or not, would end or
 // split the protocol line that the text goes into.
 std::string Decode(std::string_view text, std::string_view what) {
@@ -39,8 +31,8 @@ std::string Decode(std::string_view text, std::string_view what) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '%') {
-            const int high = i + 1 < text.size() ? HexValue(text[i + 1]) : -1;
-            const int low = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
+            const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+            const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
             if (high < 0 || low < 0)
                 throw UrlError("Bad percent escape in the " + std::string(what) +
                                " of the dict: URL (a % must be followed by two hex digits)");

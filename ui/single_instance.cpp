@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "settings/location.h"
 
 namespace lexon {
@@ -49,21 +50,6 @@ bool PeerIsThisUser(qintptr descriptor) {
                         &size) == 0 &&
            credentials.uid == ::getuid();
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -135,7 +121,7 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
         throw RuntimeError("The socket path " + socket.string() + " is too long");
     std::strcpy(address.sun_path, socket.c_str());
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    std::optional<Descriptor> connected;
+    std::optional<Fd> connected;
     for (;;) {
         connected.emplace(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (::connect(connected->get(), reinterpret_cast<const sockaddr*>(&address),
@@ -145,7 +131,7 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
             throw RuntimeError("The running window does not answer on " + socket.string());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    const Descriptor& fd = *connected;
+    const Fd& fd = *connected;
     const std::string line = EncodeRequest(request);
     if (::send(fd.get(), line.data(), line.size(), MSG_NOSIGNAL) !=
         static_cast<ssize_t>(line.size()))
