@@ -21,18 +21,9 @@ namespace {
 
 constexpr std::size_t kSize = 1 << 20;
 
-// Western European words in UTF-8, accented letters in about one word of three, as in
-// dictionary definitions of French, German, Spanish and Scandinavian words.
-std::string MixedWesternText() {
-    const std::vector<std::string> words = {
-        "the",     "definition", "of",         "word",      "café",      "crème",      "brûlée",
-        "naïve",   "résumé",     "façade",     "Straße",    "Größe",     "über",       "Mädchen",
-        "español", "niño",       "acción",     "corazón",   "København", "smørrebrød", "Ærø",
-        "år",      "déjà",       "vu",         "and",       "to",        "in",         "a",
-        "from",    "noun",       "verb",       "adjective", "see",       "also",       "¿qué?",
-        "¡olé!",   "«bonjour»",  "½",          "°C",        "§",         "©",          "Ñandú",
-        "œuvre",   "Œdipe",      "dictionary", "server",    "protocol",  "language",
-    };
+// kSize bytes of the words in random order, in lines of some 70 bytes, ending on an
+// ASCII byte so that the cut splits no character.
+std::string InLines(const std::vector<std::string>& words) {
     std::mt19937 random(2229);
     std::string text;
     std::size_t line = 0;
@@ -45,10 +36,24 @@ std::string MixedWesternText() {
             line = 0;
     }
     text.resize(kSize);
-    // End on an ASCII byte, so that the cut splits no character.
     while (static_cast<unsigned char>(text.back()) >= 0x80)
         text.pop_back();
     return text;
+}
+
+// Western European words in UTF-8, accented letters in about one word of three, as in
+// dictionary definitions of French, German, Spanish and Scandinavian words.
+std::string MixedWesternText() {
+    const std::vector<std::string> words = {
+        "the",     "definition", "of",         "word",      "café",      "crème",      "brûlée",
+        "naïve",   "résumé",     "façade",     "Straße",    "Größe",     "über",       "Mädchen",
+        "español", "niño",       "acción",     "corazón",   "København", "smørrebrød", "Ærø",
+        "år",      "déjà",       "vu",         "and",       "to",        "in",         "a",
+        "from",    "noun",       "verb",       "adjective", "see",       "also",       "¿qué?",
+        "¡olé!",   "«bonjour»",  "½",          "°C",        "§",         "©",          "Ñandú",
+        "œuvre",   "Œdipe",      "dictionary", "server",    "protocol",  "language",
+    };
+    return InLines(words);
 }
 
 class Iconv {
@@ -141,21 +146,7 @@ std::string MixedScriptText() {
         "naïve",  "Łódź",   "Dvořák",  "😀",    "noun",   "verb",  "see",  "also",  "of",
         "ˈmɪsəl", "θ",      "ð",       "ʃ",    "ʒ",      "ŋ",     "and",  "a",     "to",
     };
-    std::mt19937 random(2229);
-    std::string text;
-    std::size_t line = 0;
-    while (text.size() < kSize) {
-        const std::string& word = words[random() % words.size()];
-        text += word;
-        line += word.size() + 1;
-        text += line > 70 ? "\r\n" : " ";
-        if (line > 70)
-            line = 0;
-    }
-    text.resize(kSize);
-    while (static_cast<unsigned char>(text.back()) >= 0x80)
-        text.pop_back();
-    return text;
+    return InLines(words);
 }
 
 const std::string& MixedSample() {
