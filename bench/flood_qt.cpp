@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "loopback_server.h"
 #include "settings/files.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
@@ -38,6 +39,8 @@
 #include "ui/main_window.h"
 
 namespace {
+
+using lexon::bench::SendAll;
 
 using Clock = std::chrono::steady_clock;
 
@@ -110,87 +113,38 @@ Flood FloodFor(Way way, const Shape& shape) {
     return flood;
 }
 
-// A server for one connection on a free loopback port, on a thread of its own: it
-// greets, waits for the command line, then sends the flood until it is done or the
-// client closes.
-class FloodServer {
-  public:
-    explicit FloodServer(Flood flood) : flood_(std::move(flood)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof addr;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 1);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~FloodServer() {
-        ::shutdown(listener_, SHUT_RDWR);
-        if (connection_ >= 0)
-            ::shutdown(connection_, SHUT_RDWR);
-        thread_.join();
-        ::close(listener_);
-    }
-    std::uint16_t port() const { return port_; }
-
-  private:
-    bool Send(const std::string& bytes) const {
-        for (std::size_t at = 0; at < bytes.size();) {
-            const ssize_t n =
-                ::send(connection_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            at += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-    void Serve() {
-        const int fd = ::accept(listener_, nullptr, nullptr);
-        if (fd < 0)
+// What the flood server does on its connection: it greets, waits for the command
+// line, then sends the flood until it is done or the client closes.
+void ServeFlood(int fd, const Flood& flood) {
+    if (!SendAll(fd, "220 flood server\r\n"))
+        return;
+    std::string request;
+    char buffer[256];
+    while (request.find("\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
             return;
-        connection_ = fd;
-        Send("220 flood server\r\n");
-        std::string request;
-        char buffer[256];
-        while (request.find("\r\n") == std::string::npos) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return;
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-        const std::size_t perBlock = std::max<std::size_t>(1, (64 << 10) / flood_.line.size());
-        std::string block;
-        for (std::size_t i = 0; i < perBlock; ++i)
-            block += flood_.line;
-        std::size_t bytes = 0, lines = 0;
-        bool open = Send(flood_.head);
-        while (open && bytes + block.size() <= flood_.bytes && lines + perBlock <= flood_.lines) {
-            open = Send(block);
-            bytes += block.size();
-            lines += perBlock;
-        }
-        while (open && bytes + flood_.line.size() <= flood_.bytes && lines + 1 <= flood_.lines) {
-            open = Send(flood_.line);
-            bytes += flood_.line.size();
-            ++lines;
-        }
-        if (open)
-            Send(flood_.tail);
-        while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
-        }
-        ::close(fd);
+        request.append(buffer, static_cast<std::size_t>(n));
     }
-
-    Flood flood_;
-    int listener_ = -1;
-    std::atomic<int> connection_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
+    const std::size_t perBlock = std::max<std::size_t>(1, (64 << 10) / flood.line.size());
+    std::string block;
+    for (std::size_t i = 0; i < perBlock; ++i)
+        block += flood.line;
+    std::size_t bytes = 0, lines = 0;
+    bool open = SendAll(fd, flood.head);
+    while (open && bytes + block.size() <= flood.bytes && lines + perBlock <= flood.lines) {
+        open = SendAll(fd, block);
+        bytes += block.size();
+        lines += perBlock;
+    }
+    while (open && bytes + flood.line.size() <= flood.bytes && lines + 1 <= flood.lines) {
+        open = SendAll(fd, flood.line);
+        bytes += flood.line.size();
+        ++lines;
+    }
+    if (open)
+        SendAll(fd, flood.tail);
+}
 
 // Key presses posted to the input line from another thread; records how long each
 // waited until the input line had it.
@@ -284,7 +238,8 @@ int FloodAsChild(const Shape& shape, Way way) {
     std::filesystem::create_directories(folder / "servers");
     std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
                                folder / "utf8.ini");
-    FloodServer server(FloodFor(way, shape));
+    const Flood flood = FloodFor(way, shape);
+    lexon::bench::LoopbackServer server([&flood](int fd) { ServeFlood(fd, flood); });
     lexon::WholeInfo info;
     info.Proxy.ProxyType = "NONE";
     info.ServerNames = {"127.0.0.1"};

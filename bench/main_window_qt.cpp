@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "loopback_server.h"
 #include "settings/files.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
@@ -55,6 +56,9 @@
 #include "ui/main_window.h"
 
 namespace {
+
+using lexon::bench::LoopbackServer;
+using lexon::bench::SendAll;
 
 // A settings folder with `servers` servers of a few databases each.
 struct Settings {
@@ -132,59 +136,6 @@ void BM_MainWindowWith200Servers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MainWindowWith200Servers)->Unit(benchmark::kMillisecond);
-
-// A server for one connection on a free loopback port, on a thread of its own: it
-// runs `serve` on the accepted socket, then waits for the client to close.
-class LoopbackServer {
-  public:
-    explicit LoopbackServer(std::function<void(int)> serve) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof addr;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(listener_, 1);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this, serve = std::move(serve)] {
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0)
-                return;
-            connection_ = fd;
-            serve(fd);
-            char sink[4096];
-            while (::recv(fd, sink, sizeof sink, 0) > 0) {
-            }
-            ::close(fd);
-        });
-    }
-    ~LoopbackServer() {
-        ::shutdown(listener_, SHUT_RDWR);
-        if (connection_ >= 0)
-            ::shutdown(connection_, SHUT_RDWR);
-        thread_.join();
-        ::close(listener_);
-    }
-    std::uint16_t port() const { return port_; }
-
-  private:
-    int listener_ = -1;
-    std::atomic<int> connection_ = -1;
-    std::uint16_t port_ = 0;
-    std::thread thread_;
-};
-
-void SendAll(int fd, const std::string& bytes) {
-    constexpr std::size_t kPiece = 64 * 1024;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const ssize_t n =
-            ::send(fd, bytes.data() + at, std::min(kPiece, bytes.size() - at), MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        at += static_cast<std::size_t>(n);
-    }
-}
 
 // Runs the event loop until `done`; returns the longest time in milliseconds that
 // the loop was kept from its events, which is how long a key press would have waited.
