@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QWheelEvent>
 #include <memory>
 
@@ -194,17 +196,45 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
               std::string::npos);
     EXPECT_EQ(form->Edit1->text(), "");
 
-    // The same from the menu, for the selected text.
+    // The same from the menu, for the selected text: a right click opens it with
+    // "Look up" first, as the Menu key does.
     cursor.setPosition(brace + 1);
     cursor.setPosition(brace + 11, QTextCursor::KeepAnchor);
     form->Memo1->setTextCursor(cursor);
+    form->Memo1->setFocus();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
+    const auto echoes = [this] { return form->Memo1->toPlainText().count("< hack value"); };
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, point, form->Memo1->mapToGlobal(point));
+    for (const bool rightClick : {true, false}) {
+        SCOPED_TRACE(rightClick ? "right click" : "Menu key");
+        const qsizetype before = echoes();
+        QString first;
+        QTimer::singleShot(0, [&first] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            first = menu->actions().value(0)->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        });
+        if (rightClick)
+            QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
+                              form->Memo1->viewport()->mapTo(form.get(), point));
+        else  // the Menu key: the window system asks the focused control for its menu
+            QApplication::sendEvent(form->Memo1, &menuKey);
+        EXPECT_EQ(first, "Look up \"hack value\"");
+        EXPECT_EQ(echoes(), before + 1);
+        EXPECT_EQ(form->Client().LastWord(), "hack value");
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
+    }
+
+    // Nothing selected: "Look up" is there, but there is nothing to look up.
+    form->Memo1->setTextCursor(QTextCursor(form->Memo1->document()));
     std::unique_ptr<QMenu> menu(form->Links().Menu(point));
-    QAction* lookUp = menu->actions().value(0);
-    ASSERT_NE(lookUp, nullptr);
-    EXPECT_EQ(lookUp->text(), "Look up");
-    lookUp->trigger();
-    EXPECT_EQ(form->Client().LastWord(), "hack value");
-    EXPECT_EQ(form->Client().History()[7], "hack value");
+    EXPECT_EQ(menu->actions().value(0)->text(), "Look up");
+    EXPECT_FALSE(menu->actions().value(0)->isEnabled());
 }
 
 // The Jargon File's "hacker" is taller than the view: its start shows, not its end.

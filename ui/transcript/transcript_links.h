@@ -1,5 +1,5 @@
 // Looking words up from the transcript: one click on a cross-reference, or "Look up"
-// in the transcript's menu for the selected text.
+// for the selected text, first in the transcript's menu (right click or the Menu key).
 #pragma once
 
 #include <QMenu>
@@ -13,6 +13,8 @@
 namespace lexon {
 
 class TranscriptLinks : public QObject {
+    Q_OBJECT
+
   public:
     using LookUp = std::function<void(const QString& word)>;
 
@@ -21,11 +23,15 @@ class TranscriptLinks : public QObject {
     // The transcript's menu for a click at `pos` (in the pane's coordinates): the
     // pane's own, after "Look up" for the selection. The caller owns it.
     QMenu* Menu(const QPoint& pos);
+    // Looks up the selected text; nothing when none is selected.
+    void LookUpSelection();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QString Selection() const;
+
     QPlainTextEdit* pane_;
     const TranscriptStyler& styler_;
     LookUp lookUp_;
