@@ -1,8 +1,11 @@
-// Every caption of both windows fits its control at the laid-out size, in the
-// program's font: a caption that the control clips reads as another word.
+// Every caption of both windows fits its control, in the program's font and in the
+// desktop fonts that users choose: a caption that the control clips reads as another
+// word. The same tests run on a screen of twice the dots per inch (see CMake).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,24 +40,63 @@ QString Caption(QWidget* control) {
     return static_cast<QAbstractButton*>(control)->text();
 }
 
-class CaptionsTest : public SettingsFixture {};
+// The controls that the program placed in `window`: the menu bar, the find bar and
+// Qt's own parts aside.
+QList<QWidget*> Placed(QWidget* window) {
+    QList<QWidget*> placed;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->window() == window && !control->objectName().isEmpty() &&
+            !control->objectName().startsWith("qt_") && control->objectName() != "FindBar" &&
+            control->objectName() != "MenuBar" && control->objectName() != "ClientArea")
+            placed << control;
+    return placed;
+}
 
-TEST_F(CaptionsTest, EveryCaptionFitsItsControl) {
-    TForm1 main(files, base.path());
-    TForm2 setup(&main, files);
-    for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&setup)}) {
-        QList<QWidget*> controls;
-        for (QWidget* control : window->findChildren<QWidget*>())
-            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
-                controls << control;
-        ASSERT_FALSE(controls.isEmpty());
-        for (QWidget* control : controls) {
-            const QString text = Caption(control);
-            const QFontMetrics metrics(control->font());
-            const QRect room = CaptionRoom(control, text);
-            SCOPED_TRACE(control->objectName().toStdString() + " \"" + text.toStdString() + "\"");
-            EXPECT_LE(metrics.horizontalAdvance(text), room.width());
-            EXPECT_LE(metrics.height(), room.height());
+class CaptionsTest : public SettingsFixture {
+  protected:
+    void TearDown() override { QApplication::setFont(programFont); }
+    const QFont programFont = QApplication::font();
+};
+
+TEST_F(CaptionsTest, EveryCaptionFitsItsControlInAnyDesktopFont) {
+    // The desktop's font where one is set; none: the program's own.
+    const struct {
+        const char* name;
+        int points;
+    } fonts[] = {{"program's", 0}, {"8 pt", 8}, {"11 pt", 11}, {"14 pt", 14}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.name);
+        QApplication::setFont(f.points == 0 ? programFont : QFont("DejaVu Sans", f.points));
+        TForm1 main(files, base.path());
+        TForm2 setup(&main, files);
+        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&setup)}) {
+            const QList<QWidget*> placed = Placed(window);
+            int captions = 0;
+            for (QWidget* control : placed) {
+                SCOPED_TRACE(control->objectName().toStdString());
+                // Inside its frame: the window grew to hold it.
+                EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+                if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control))
+                    continue;
+                ++captions;
+                const QString text = Caption(control);
+                const QFontMetrics metrics(control->font());
+                const QRect room = CaptionRoom(control, text);
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_LE(metrics.horizontalAdvance(text), room.width());
+                EXPECT_LE(metrics.height(), room.height());
+                if (!qobject_cast<QLabel*>(control))
+                    continue;
+                // A label sized to its text covers no other control.
+                for (QWidget* other : placed) {
+                    if (other != control && other->parentWidget() == control->parentWidget() &&
+                        !qobject_cast<QGroupBox*>(other)) {
+                        EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                            << other->objectName().toStdString();
+                    }
+                }
+            }
+            EXPECT_GT(captions, 0);
         }
     }
 }

@@ -117,13 +117,20 @@ TEST_F(MainWindowTest, LayoutAtNinetySixDpi) {
     ShowAndActivate();
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
     std::vector<std::string> chain;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         chain.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(chain, (std::vector<std::string>{"Edit1", "Button2", "Setup", "SRVs", "DBs", "DefDB",
-                                               "DefInfo", "Button1"}));
+                                               "DefInfo", "Memo1", "Button1"}));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1) << "back to the start";
+
+    // The menu bar takes its own height above the client area; the window grows by it.
+    const int bar = form->Menus().height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(form->Menus().geometry(), QRect(0, 0, 539, bar));
+    EXPECT_EQ(form->size(), QSize(539, 348 + bar));
+    EXPECT_EQ(form->Memo1->mapTo(form.get(), QPoint(0, 0)), QPoint(8, 8 + bar));
 
     // Growing the window stretches the transcript and keeps the rest on its edges.
     form->resize(form->width() + 100, form->height() + 50);

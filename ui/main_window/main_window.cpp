@@ -38,6 +38,7 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     setWindowTitle("Lexon Client");
     setWindowIcon(ProgramIcon());
     CreateControls();
+    Describe();
     WireHandlers();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -55,7 +56,10 @@ void TForm1::CreateControls() {
     const double scale = logicalDpiX() / 96.0;
     auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
     designSize_ = QSize(px(kDesignSize.width()), px(kDesignSize.height()));
-    resize(designSize_);
+    area_ = new QWidget(this);
+    area_->setObjectName("ClientArea");
+    area_->resize(designSize_);
+    QWidget* const parent = area_;
 
     auto place = [&](QWidget* widget, const char* name, QRect at, bool right, bool bottom,
                      bool stretch, const char* hint) {
@@ -68,7 +72,7 @@ void TForm1::CreateControls() {
     };
     auto button = [&](const char* name, const char* caption, QRect at, const char* hint,
                       bool bold) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new QPushButton(caption, parent);
         b->setAutoDefault(false);
         b->setDefault(false);
         PressOnEnter(b);
@@ -81,7 +85,7 @@ void TForm1::CreateControls() {
         return b;
     };
 
-    Labels1 = new QLabel("##", this);
+    Labels1 = new QLabel("##", parent);
     place(Labels1, "Labels1", {515, 301, 17, 13}, true, true, false, nullptr);
     QFont indicatorFont = Labels1->font();
     indicatorFont.setBold(true);
@@ -92,7 +96,7 @@ void TForm1::CreateControls() {
 
     Button1 = button("Button1", "Connect", {360, 294, 60, 25}, "Connect/Disconnect", false);
 
-    Edit1 = new QLineEdit(this);
+    Edit1 = new QLineEdit(parent);
     place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false, "Type search word here");
     // A server that speaks UTF-8 takes any character; the others, the code page's.
     Edit1->setValidator(new LocalTextValidator(Edit1, [this] {
@@ -100,7 +104,7 @@ void TForm1::CreateControls() {
         return server != nullptr && server->UTF8;
     }));
 
-    DBs = new QComboBox(this);
+    DBs = new QComboBox(parent);
     place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, "Database List");
     DBs->addItem("All dics");
     DBs->setCurrentIndex(-1);
@@ -108,13 +112,12 @@ void TForm1::CreateControls() {
     Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
     Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
 
-    auto* pane = new TranscriptPane(this);
+    auto* pane = new TranscriptPane(parent);
     Memo1 = pane;
     place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
     Memo1->setTabChangesFocus(true);
     styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
@@ -123,10 +126,10 @@ void TForm1::CreateControls() {
         [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
-    zoom_ = new TranscriptZoom(this, Memo1, base_);
-    findBar_ = new FindBar(this, pane);
+    zoom_ = new TranscriptZoom(Memo1, base_);
+    findBar_ = new FindBar(pane);
 
-    SRVs = new QComboBox(this);
+    SRVs = new QComboBox(parent);
     place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
 
     DefDB = button("DefDB", "D", {492, 327, 21, 17}, "Define Databases", true);
@@ -139,8 +142,58 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(SRVs, DBs);
     QWidget::setTabOrder(DBs, DefDB);
     QWidget::setTabOrder(DefDB, DefInfo);
+    // A screen reader's user reaches the reply with the keyboard too.
+    QWidget::setTabOrder(DefInfo, Memo1);
     Edit1->installEventFilter(this);
     new TranscriptKeys(Edit1, Memo1);
+
+    FitCaptions();
+    menuBar_ = new MenuBar(*this);
+    resize(designSize_.width(), designSize_.height() + menuBar_->sizeHint().height());
+}
+
+// The places above are for the program's font. Where a caption does not fit in the
+// font its control has (a desktop's larger font), the window and its controls grow
+// alike; the transcript takes what is left.
+void TForm1::FitCaptions() {
+    QList<QWidget*> controls;
+    for (const Anchored& a : anchored_)
+        controls << a.widget;
+    const Growth growth = GrowthToFit(controls);
+    if (growth.across == 1.0 && growth.down == 1.0)
+        return;
+    for (Anchored& a : anchored_) {
+        a.design = Grown(a.design, growth);
+        a.widget->setGeometry(a.design);
+    }
+    designSize_ = Grown(designSize_, growth);
+    area_->resize(designSize_);
+}
+
+// What a screen reader says of each control: a name, and what it does.
+void TForm1::Describe() {
+    const struct {
+        QWidget* control;
+        QString name;
+        QString description;
+    } controls[] = {
+        {Button1, tr("Connect"), tr("Connect to the selected server, or disconnect")},
+        {Edit1, tr("Word to look up"), tr("Enter looks it up; Up and Down recall earlier words")},
+        {Button2, tr("Send"), tr("Look up the word")},
+        {Setup, tr("Setup"), tr("Servers and proxy")},
+        {Memo1, tr("Transcript"),
+         tr("What was sent and what the server replied; the Menu key looks up the selection")},
+        {SRVs, tr("Server"), tr("The server that words are looked up on")},
+        {DBs, tr("Database"), tr("The database that words are looked up in")},
+        {DefDB, tr("List databases"), tr("Fetch the server's list of databases")},
+        {DefInfo, tr("Database information"), tr("Show the description of the selected database")},
+        {Labels1, QString(), tr("Whether the window is connected to the server")},
+    };
+    for (const auto& c : controls) {
+        if (!c.name.isEmpty())
+            c.control->setAccessibleName(c.name);
+        c.control->setAccessibleDescription(c.description);
+    }
 }
 
 template <typename Handler>
@@ -227,8 +280,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    const int dx = width() - designSize_.width();
-    const int dy = height() - designSize_.height();
+    // Menus that do not fit go behind the bar's extension button: it keeps one row.
+    const int bar = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, width(), bar);
+    area_->setGeometry(0, bar, width(), height() - bar);
+    const int dx = area_->width() - designSize_.width();
+    const int dy = area_->height() - designSize_.height();
     for (const Anchored& a : anchored_) {
         QRect r = a.design;
         if (a.stretch) {
@@ -382,6 +439,7 @@ std::string TForm1::DatabaseText() const {
 }
 
 void TForm1::SetConnected(bool connected) {
+    Labels1->setAccessibleName(connected ? tr("Connected") : tr("Not connected"));
     const QColor color = connected ? kConnectedColor : kDisconnectedColor;
     QPalette palette = Labels1->palette();
     palette.setColor(QPalette::Window, color);

@@ -20,6 +20,8 @@
 // The socket's events go to `DictClient::ClientSocket1Connect`, `ClientSocket1Read`
 // and `ClientSocket1Disconnect`; the window's own to `FormActivate` (first focus,
 // and after Setup) and `FormClose` (the close box).
+//
+// The controls sit in the window's client area, below the menu bar.
 #pragma once
 
 #include <QComboBox>
@@ -37,6 +39,8 @@
 #include "client/dict_client.h"
 #include "client/ports.h"
 #include "settings/files.h"
+#include "ui/main_window/menu_bar.h"
+#include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
 #include "ui/transcript/reply_start.h"
@@ -70,6 +74,7 @@ class TForm1 : public QWidget, public WindowPort {
     FindBar& Find() { return *findBar_; }
     TranscriptZoom& Zoom() { return *zoom_; }
     TranscriptLinks& Links() { return *links_; }
+    MenuBar& Menus() { return *menuBar_; }
 
     // Looks a word up as if it had been typed into the input line and sent with Enter.
     void LookUp(const QString& word);
@@ -129,6 +134,8 @@ class TForm1 : public QWidget, public WindowPort {
     };
 
     void CreateControls();
+    void FitCaptions();
+    void Describe();
     void WireHandlers();
     template <typename Handler>
     void Guarded(Handler handler);
@@ -140,6 +147,8 @@ class TForm1 : public QWidget, public WindowPort {
     QtSocket socket_;
     DictClient client_;
 
+    MenuBar* menuBar_ = nullptr;
+    QWidget* area_ = nullptr;  // the client area, which holds the controls
     std::vector<Anchored> anchored_;
     QSize designSize_;
     int lastServerIndex_ = 0;

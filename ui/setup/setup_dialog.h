@@ -71,6 +71,8 @@ class TForm2 : public QDialog {
 
   private:
     void CreateControls();
+    void FitCaptions();
+    void Describe();
     void SetTabOrder();
     void ConnectHandlers();
 

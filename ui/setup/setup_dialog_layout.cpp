@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <iterator>
 
+#include "ui/qt/caption_fit.h"
 #include "ui/qt/enter_key.h"
 #include "ui/setup/setup_dialog.h"
 
@@ -51,7 +52,6 @@ void TForm2::CreateControls() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(534, 347);
-    move(screen()->availableGeometry().center() - rect().center());
 
     GroupBox2 = Place<QGroupBox>(this, "GroupBox2", 0, 0, 529, 281);
     Label5 = PlaceLabel(GroupBox2, "Label5", 8, 24, "Server");
@@ -107,6 +107,71 @@ void TForm2::CreateControls() {
                                Sock,   http,   Auth,   Log,    Psw};
     for (QWidget* control : hidden)
         control->hide();
+    FitCaptions();
+    Describe();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+// The places above are pixels at 96 dpi in the program's font: on a screen of more
+// dots per inch, or where a caption does not fit in the font its control has, the
+// dialog and its controls grow alike. Labels keep the size of their text.
+void TForm2::FitCaptions() {
+    const QList<QWidget*> frames = {GroupBox2, GroupBox1};
+    QList<QWidget*> controls;
+    for (QWidget* frame : frames)
+        controls += frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto grow = [&](Growth growth) {
+        if (growth.across == 1.0 && growth.down == 1.0)
+            return;
+        for (QWidget* control : frames + controls) {
+            const QRect grown = Grown(control->geometry(), growth);
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                label->move(grown.topLeft());
+                label->adjustSize();
+            } else {
+                control->setGeometry(grown);
+            }
+        }
+        setFixedSize(Grown(size(), growth));
+    };
+    const double dpi = logicalDpiX() / 96.0;
+    grow({dpi, dpi});
+    grow(GrowthToFit(controls));
+}
+
+// What a screen reader says of each control: a name, and what it does.
+void TForm2::Describe() {
+    const struct {
+        QWidget* control;
+        QString name;
+        QString description;
+    } controls[] = {
+        {GroupBox2, tr("Servers"), QString()},
+        {Server, tr("Server"),
+         tr("New Server gives a blank for a new entry; a server shows its entry")},
+        {AddDel, tr("Add or delete server"),
+         tr("Adds the blank as a new entry, or deletes the shown entry")},
+        {Caption, tr("Caption"), tr("The name the server is listed by")},
+        {Address, tr("Address"), tr("Address/IP Of Server")},
+        {Port, tr("Port"), tr("The server's port, 2628 for most")},
+        {UTF8, tr("UTF-8"), tr("The server sends and takes UTF-8 text")},
+        {Databases, tr("Databases"), tr("The databases fetched from the server")},
+        {OK, tr("OK"), tr("Stores the settings and closes")},
+        {Exit, tr("Cancel"), tr("Closes without storing")},
+        {GroupBox1, tr("Proxy settings"), QString()},
+        {ProxyCheckbox, tr("Proxy"), tr("Connect through a proxy")},
+        {ProxyAdr, tr("Proxy address"), tr("The proxy's host name or address")},
+        {ProxyPort, tr("Proxy port"), tr("The proxy's port")},
+        {Sock, tr("SOCKS"), tr("A SOCKS5 proxy")},
+        {http, tr("HTTP/S"), tr("An HTTP proxy that connects with CONNECT")},
+        {Auth, tr("Authentication"), tr("The proxy asks for a login and password")},
+        {Log, tr("Login"), tr("The login for the proxy")},
+        {Psw, tr("Password"), tr("The password for the proxy")},
+    };
+    for (const auto& c : controls) {
+        c.control->setAccessibleName(c.name);
+        c.control->setAccessibleDescription(c.description);
+    }
 }
 
 void TForm2::SetTabOrder() {

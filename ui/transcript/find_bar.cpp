@@ -3,14 +3,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStringMatcher>
 #include <QTextBlock>
 #include <algorithm>
 
 namespace lexon {
 
-FindBar::FindBar(QWidget* window, TranscriptPane* pane)
+FindBar::FindBar(TranscriptPane* pane)
     : QWidget(pane), pane_(pane), field_(new QLineEdit(this)), count_(new QLabel(this)) {
     setObjectName("FindBar");
     setAutoFillBackground(true);
@@ -20,16 +19,11 @@ FindBar::FindBar(QWidget* window, TranscriptPane* pane)
     layout->addWidget(field_, 1);
     layout->addWidget(count_);
     field_->setToolTip("Enter: next match, Shift+Enter: previous, Esc: back to the text");
+    field_->setAccessibleName(tr("Find in the transcript"));
+    count_->setAccessibleName(tr("Matches"));
     field_->installEventFilter(this);
     pane_->installEventFilter(this);
     hide();
-
-    const auto key = [&](const QKeySequence& sequence, auto action) {
-        connect(new QShortcut(sequence, window), &QShortcut::activated, this, action);
-    };
-    key(QKeySequence::Find, [this] { Open(); });
-    key(QKeySequence(Qt::Key_F3), [this] { isVisible() ? Next() : Open(); });
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { isVisible() ? Previous() : Open(); });
 
     connect(field_, &QLineEdit::textChanged, this, [this] {
         SearchFrom(matches_.empty() ? pane_->cursorForPosition(QPoint(0, 0)).position()

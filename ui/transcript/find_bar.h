@@ -1,7 +1,7 @@
-// Finding text in the transcript: Ctrl+F opens a bar below the text; Enter or F3
-// goes to the next match and Shift+Enter or Shift+F3 to the one before, round from
-// the end to the start; every match shows highlighted and the bar counts them. Esc
-// closes the bar and returns to the transcript with the match selected.
+// Finding text in the transcript: a bar below the text (the window's menu opens it
+// with Ctrl+F); Enter goes to the next match and Shift+Enter to the one before, round
+// from the end to the start; every match shows highlighted and the bar counts them.
+// Esc closes the bar and returns to the transcript with the match selected.
 #pragma once
 
 #include <QLabel>
@@ -15,14 +15,16 @@
 namespace lexon {
 
 class FindBar : public QWidget {
+    Q_OBJECT
+
   public:
-    // `window` takes the keys that open the bar and go from match to match.
-    FindBar(QWidget* window, TranscriptPane* pane);
+    explicit FindBar(TranscriptPane* pane);
 
     void Open();
     void Close();
-    void Next() { Step(1); }
-    void Previous() { Step(-1); }
+    // With the bar closed, these open it.
+    void Next() { isVisible() ? Step(1) : Open(); }
+    void Previous() { isVisible() ? Step(-1) : Open(); }
 
     QLineEdit* Field() const { return field_; }
     QLabel* Count() const { return count_; }

@@ -1,7 +1,5 @@
 #include "ui/transcript/transcript_zoom.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
@@ -32,19 +30,8 @@ int ZoomStepsOf(const std::string& file) {
     return steps;
 }
 
-TranscriptZoom::TranscriptZoom(QWidget* window, QPlainTextEdit* pane, std::filesystem::path folder)
+TranscriptZoom::TranscriptZoom(QPlainTextEdit* pane, std::filesystem::path folder)
     : QObject(pane), pane_(pane), file_(std::move(folder) / "view.ini"), normal_(pane->font()) {
-    const auto keys = [&](const QList<QKeySequence>& sequences, int steps) {
-        for (const QKeySequence& sequence : sequences) {
-            auto* shortcut = new QShortcut(sequence, window);
-            connect(shortcut, &QShortcut::activated, this,
-                    [this, steps] { Zoom(steps == 0 ? -steps_ : steps); });
-        }
-    };
-    // Ctrl+= is Ctrl+plus without Shift on most keyboards.
-    keys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, 1);
-    keys({QKeySequence::ZoomOut}, -1);
-    keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
     pane_->viewport()->installEventFilter(this);
     try {
         steps_ = ZoomStepsOf(ReadWholeFile(file_));

@@ -1,5 +1,5 @@
-// The transcript's text size: Ctrl+plus, Ctrl+minus and Ctrl+0 in the window,
-// Ctrl+wheel over the transcript. The size is kept in "view.ini" beside the settings
+// The transcript's text size: Ctrl+wheel over the transcript, and the window's menu
+// (Ctrl+plus, Ctrl+minus, Ctrl+0). The size is kept in "view.ini" beside the settings
 // for the next start; a file that does not read as a size gives the normal one.
 #pragma once
 
@@ -15,11 +15,12 @@ class TranscriptZoom : public QObject {
     static constexpr int kSmallest = -6;
     static constexpr int kLargest = 24;
 
-    // `window` takes the keys; the size is read from `folder`.
-    TranscriptZoom(QWidget* window, QPlainTextEdit* pane, std::filesystem::path folder);
+    // The size is read from `folder`.
+    TranscriptZoom(QPlainTextEdit* pane, std::filesystem::path folder);
 
     int Steps() const { return steps_; }
     void Zoom(int steps);
+    void ZoomNormal() { Zoom(-steps_); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

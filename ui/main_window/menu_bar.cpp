@@ -1,0 +1,89 @@
+#include "ui/main_window/menu_bar.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ui/main_window/keyboard_help.h"
+#include "ui/main_window/main_window.h"
+
+namespace lexon {
+namespace {
+
+// Copy and Select all act on the input line while it has the focus, as its own keys
+// do, and else on the transcript.
+QLineEdit* FocusedLine() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+}  // namespace
+
+MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
+    setObjectName("MenuBar");
+    TForm1& w = window;
+
+    Lexon = addMenu(tr("&Lexon"));
+    Entry(Lexon, tr("&Connect"), {}, [&w] { w.Button1->click(); });
+    Entry(Lexon, tr("&Setup..."), {}, [&w] { w.Setup->click(); });
+    Lexon->addSeparator();
+    Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.close(); });
+
+    Edit = addMenu(tr("&Edit"));
+    Entry(Edit, tr("&Copy"), {QKeySequence::Copy}, [&w] {
+        QLineEdit* line = FocusedLine();
+        line != nullptr ? line->copy() : w.Memo1->copy();
+    });
+    Entry(Edit, tr("Select &all"), {QKeySequence::SelectAll}, [&w] {
+        QLineEdit* line = FocusedLine();
+        line != nullptr ? line->selectAll() : w.Memo1->selectAll();
+    });
+    Edit->addSeparator();
+    Entry(Edit, tr("&Find..."), {QKeySequence::Find}, [&w] { w.Find().Open(); });
+    Entry(Edit, tr("Find &next"), {Qt::Key_F3}, [&w] { w.Find().Next(); });
+    Entry(Edit, tr("Find &previous"), {Qt::SHIFT | Qt::Key_F3}, [&w] { w.Find().Previous(); });
+    Edit->addSeparator();
+    Entry(Edit, tr("&Look up selection"), {}, [&w] { w.Links().LookUpSelection(); });
+
+    View = addMenu(tr("&View"));
+    // Ctrl+= is Ctrl+plus without Shift on most keyboards.
+    Entry(View, tr("Zoom &in"), {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
+          [&w] { w.Zoom().Zoom(1); });
+    Entry(View, tr("Zoom &out"), {QKeySequence::ZoomOut}, [&w] { w.Zoom().Zoom(-1); });
+    Entry(View, tr("&Normal size"), {Qt::CTRL | Qt::Key_0}, [&w] { w.Zoom().ZoomNormal(); });
+
+    Go = addMenu(tr("&Go"));
+
+    Help = addMenu(tr("&Help"));
+    Entry(Help, tr("&Keyboard shortcuts"), {QKeySequence::HelpContents},
+          [this] { ShowKeyboardHelp(&window_, *this); });
+    Entry(Help, tr("&About Lexon Client"), {}, [this] { ShowAbout(); });
+
+    HideEmptyMenus();
+}
+
+QAction* MenuBar::Entry(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
+                        std::function<void()> command) {
+    QAction* action = menu->addAction(text);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, std::move(command));
+    return action;
+}
+
+void MenuBar::HideEmptyMenus() {
+    for (QMenu* menu : {Lexon, Edit, View, Go, Help})
+        menu->menuAction()->setVisible(!menu->isEmpty());
+}
+
+void MenuBar::ShowAbout() {
+    auto* box = new QMessageBox(QMessageBox::Information, tr("About Lexon Client"),
+                                tr("Lexon Client %1\n\nLooks words up on dictionary servers "
+                                   "(DICT, RFC 2229).")
+                                    .arg(QStringLiteral(LEXON_VERSION)),
+                                QMessageBox::Ok, &window_);
+    box->setObjectName("About");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+}  // namespace lexon
