@@ -79,6 +79,12 @@ TEST_F(AccessibleNamesTest, EveryControlOfBothWindowsIsNamed) {
                             {"Psw", "Password"},
                         });
     EXPECT_EQ(Said(setup.findChild<QWidget*>("GroupBox1"), QAccessible::Name), "Proxy settings");
+    // On Linux a list is named by its current item; the label beside it is what a screen
+    // reader reads as its name.
+    const auto labels = QAccessible::queryAccessibleInterface(setup.findChild<QWidget*>("Server"))
+                            ->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Server");
 }
 
 // The light's name follows the connection, as its colour does.

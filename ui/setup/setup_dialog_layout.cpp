@@ -2,6 +2,7 @@
 // created in the order that sets their stacking. The text is in the program's font.
 #include <QScreen>
 #include <iterator>
+#include <utility>
 
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/enter_key.h"
@@ -123,20 +124,17 @@ void TForm2::FitCaptions() {
     const auto grow = [&](Growth growth) {
         if (growth.across == 1.0 && growth.down == 1.0)
             return;
-        for (QWidget* control : frames + controls) {
-            const QRect grown = Grown(control->geometry(), growth);
-            if (auto* label = qobject_cast<QLabel*>(control)) {
-                label->move(grown.topLeft());
-                label->adjustSize();
-            } else {
-                control->setGeometry(grown);
-            }
-        }
+        for (QWidget* control : frames + controls)
+            control->setGeometry(Grown(control->geometry(), growth));
         setFixedSize(Grown(size(), growth));
     };
     const double dpi = logicalDpiX() / 96.0;
     grow({dpi, dpi});
     grow(GrowthToFit(controls));
+    // In the font they show with, which a style sheet may set only now.
+    for (QWidget* control : controls)
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->adjustSize();
 }
 
 // What a screen reader says of each control: a name, and what it does.
@@ -172,6 +170,14 @@ void TForm2::Describe() {
         c.control->setAccessibleName(c.name);
         c.control->setAccessibleDescription(c.description);
     }
+    // A label names the box it stands over or beside; on Linux a screen reader learns
+    // a list's name only that way, the list's own name being its current item.
+    const std::pair<QLabel*, QWidget*> labelled[] = {
+        {Label5, Server},    {Label6, Caption},   {Label7, Address},
+        {Label8, Port},      {Label9, Databases}, {Label1, ProxyAdr},
+        {Label2, ProxyPort}, {Label3, Log},       {Label4, Psw}};
+    for (const auto& [label, box] : labelled)
+        label->setBuddy(box);
 }
 
 void TForm2::SetTabOrder() {
