@@ -1,6 +1,6 @@
 // Every caption of both windows fits its control, in the program's font and in the
 // desktop fonts that users choose: a caption that the control clips reads as another
-// word. The same tests run on a screen of twice the dots per inch (see CMake).
+// word. The same tests run on screens of more dots per inch (see CMake).
 #include <gtest/gtest.h>
 
 #include <QApplication>
