@@ -54,6 +54,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfBothWindowsIsNamed) {
                                 {"DefDB", "List databases"},
                                 {"DefInfo", "Database information"},
                             });
+    EXPECT_EQ(Said(form->Find().Field(), QAccessible::Name), "Find in the transcript");
     // The hints are still the tooltips.
     EXPECT_EQ(form->Button1->toolTip(), "Connect/Disconnect");
     EXPECT_EQ(form->DefDB->toolTip(), "Define Databases");
