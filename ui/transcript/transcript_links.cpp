@@ -18,7 +18,8 @@ QMenu* TranscriptLinks::Menu(const QPoint& pos) {
     QMenu* menu = pane_->createStandardContextMenu(pos);
     // A selection over several lines names one phrase.
     const QString selected = pane_->textCursor().selectedText().simplified();
-    auto* action = new QAction("Look up", menu);
+    auto* action =
+        new QAction(QCoreApplication::translate("lexon::TranscriptLinks", "Look up"), menu);
     action->setEnabled(!selected.isEmpty());
     connect(action, &QAction::triggered, this, [this, selected] { lookUp_(selected); });
     QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
