@@ -469,7 +469,7 @@ Server.
     </message>
     <message>
         <source>The caption of the server at &quot;%1&quot;</source>
-        <translation>Die Bezeichnung des Servers unter „%1“</translation>
+        <translation>Der Name des Servers unter „%1“</translation>
     </message>
     <message>
         <source>The address of server &quot;%1&quot;</source>
@@ -614,7 +614,7 @@ Server.
     </message>
     <message>
         <source>Empty fields [Caption], [Address] or [Port]</source>
-        <translation>Leere Felder [Bezeichnung], [Adresse] oder [Port]</translation>
+        <translation>Leere Felder [Name], [Adresse] oder [Port]</translation>
     </message>
     <message>
         <source>Are you sure to delete entry?</source>
@@ -646,7 +646,7 @@ Server.
     </message>
     <message>
         <source>Caption</source>
-        <translation>Bezeichnung</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Address</source>

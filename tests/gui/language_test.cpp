@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Texts{"en_US", "Connect", "Connect/Disconnect", "Setup", "All dics",
                             "Caption", "Error", "! No server selected"},
                       Texts{"de_DE", "Verbinden", "Verbinden/Trennen", "Einrichtung",
-                            "Alle Wörterbücher", "Bezeichnung", "Fehler",
-                            "! Kein Server ausgewählt"}),
+                            "Alle Wörterbücher", "Name", "Fehler", "! Kein Server ausgewählt"}),
     [](const auto& row) { return std::string(row.param.locale); });
 
 }  // namespace

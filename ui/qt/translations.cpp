@@ -37,7 +37,8 @@ Translations::~Translations() {
         SetTranslator(nullptr);
         active = nullptr;
     }
-    if (installed_) {
+    // The application may have ended first, and its translators with it.
+    if (installed_ && QCoreApplication::instance() != nullptr) {
         QCoreApplication::removeTranslator(&qt_);
         QCoreApplication::removeTranslator(&program_);
     }
