@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <ostream>
 
 #include "support/settings_fixture.h"
 #include "ui/main_window/main_window.h"
@@ -22,6 +23,11 @@ struct Texts {
     const char* locale;
     QString connect, connectHint, setup, allDatabases, caption, errorTitle, noServer;
 };
+
+// Tests are named by their locale alone.
+void PrintTo(const Texts& texts, std::ostream* out) {
+    *out << texts.locale;
+}
 
 class LanguageTest : public SettingsFixture, public ::testing::WithParamInterface<Texts> {};
 

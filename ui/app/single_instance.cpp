@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -53,13 +54,16 @@ bool PeerIsThisUser(qintptr descriptor) {
            credentials.uid == ::getuid();
 }
 
-}  // namespace
-
-// The program's text (its messages are in the local code page) for a terminal, which
-// reads UTF-8.
+// A message for a terminal, which reads UTF-8. A translated text is in the local code
+// page and is converted; a message that is UTF-8 already (an English one, with a file
+// name in it) goes out as it is, so the name shows as the file system has it.
 std::string ForTerminal(const std::string& text) {
-    return Local2Unicode(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), std::ssize(text)));
+    return !decoded.isNull() && !utf8.hasError() ? text : Local2Unicode(text);
 }
+
+}  // namespace
 
 std::filesystem::path PrivateRuntimeFolder() {
     std::filesystem::path folder;
