@@ -9,7 +9,10 @@
 //   BM_ColdStartInLocale/German  start to idle with the German translation loaded,
 //                              against BM_ColdStartInLocale/C, where the texts are the
 //                              program's own and no translation is loaded
-//                              (target: <= 1.05x).
+//                              (target: <= 1.05x);
+//   BM_LoadTranslation         what loading it costs inside the process: the
+//                              program's German texts and Qt's, installed and taken
+//                              back, against BM_ColdStartInLocale/C.
 // A started window counts as idle once it answers a hand-off; a definition counts as
 // shown in a started window once the reply has passed a relay in front of the dictd
 // and the window has answered a hand-off after it.
@@ -44,6 +47,7 @@
 #include "ui/app/requests.h"
 #include "ui/app/single_instance.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/translations.h"
 
 extern char** environ;
 
@@ -204,6 +208,14 @@ void BM_ColdStartInLocale(benchmark::State& state, const char* locale) {
     savedAll ? ::setenv("LC_ALL", savedAll->c_str(), 1) : ::unsetenv("LC_ALL");
 }
 
+void BM_LoadTranslation(benchmark::State& state) {
+    for (auto _ : state) {
+        lexon::Translations german{QLocale("de_DE")};
+        german.InstallInApplication();
+        benchmark::DoNotOptimize(german.Loaded());
+    }
+}
+
 void BM_ColdLookUp(benchmark::State& state) {
     const Relay relay(lexon::test::DictdPort());
     const PortableCopy copy(relay.Port());
@@ -300,6 +312,7 @@ BENCHMARK_CAPTURE(BM_ColdStartInLocale, German, "de_DE.UTF-8")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+BENCHMARK(BM_LoadTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColdLookUp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HandOffToRunningWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
