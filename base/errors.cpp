@@ -4,30 +4,32 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/translation.h"
+
 namespace lexon {
 namespace {
 
 std::string Message(int err) {
     switch (err) {
         case ENOENT:
-            return "File not found";
+            return Tr("Errors", "File not found");
         case ENOTDIR:
         case ENAMETOOLONG:
         case ELOOP:  // a link where no link may stand
         case EINVAL:
         case EILSEQ:
-            return "Invalid filename";
+            return Tr("Errors", "Invalid filename");
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ETXTBSY:
-            return "File access denied";
+            return Tr("Errors", "File access denied");
         case ENOSPC:
         case EDQUOT:
-            return "Disk full";
+            return Tr("Errors", "Disk full");
         default:
-            return std::string("I/O error: ") + std::strerror(err);
+            return Format(Tr("Errors", "I/O error: %1"), {std::strerror(err)});
     }
 }
 
@@ -38,7 +40,8 @@ void ThrowIfFolderMissing(int err, const std::filesystem::path& path) {
         return;
     std::error_code ec;
     if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
-        throw InOutError("Invalid filename: " + path.parent_path().string());
+        throw InOutError(
+            Format(Tr("Errors", "Invalid filename: %1"), {path.parent_path().string()}));
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <cstddef>
 
 #include "base/errors.h"
+#include "base/translation.h"
 
 namespace lexon {
 namespace {
 
 [[noreturn]] void NotAnInteger(const std::string& text) {
-    throw ConvertError("'" + text + "' is not a valid integer value");
+    throw ConvertError(Format(Tr("Errors", "'%1' is not a valid integer value"), {text}));
 }
 
 }  // namespace

@@ -5,7 +5,14 @@
 //                              process) runs: from exec to the definition shown,
 //                              against BM_ColdStartToIdle (target: <= 0.5x);
 //   BM_ColdLookUp              `lexon WORD` from exec to the definition shown, against
-//                              BM_ColdStartToIdle + BM_LookUpFromIdle (target: <= 1.2x).
+//                              BM_ColdStartToIdle + BM_LookUpFromIdle (target: <= 1.2x);
+//   BM_ColdStartInLocale/German  start to idle with the German translation loaded,
+//                              against BM_ColdStartInLocale/C, where the texts are the
+//                              program's own and no translation is loaded
+//                              (target: <= 1.05x);
+//   BM_LoadTranslation         what loading it costs inside the process: the
+//                              program's German texts and Qt's, installed and taken
+//                              back, against BM_ColdStartInLocale/C.
 // A started window counts as idle once it answers a hand-off; a definition counts as
 // shown in a started window once the reply has passed a relay in front of the dictd
 // and the window has answered a hand-off after it.
@@ -27,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +47,7 @@
 #include "ui/app/requests.h"
 #include "ui/app/single_instance.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/translations.h"
 
 extern char** environ;
 
@@ -184,6 +193,29 @@ void BM_ColdStartToIdle(benchmark::State& state) {
     }
 }
 
+// The locale is the program's environment: LC_ALL decides, LANGUAGE would come first.
+void BM_ColdStartInLocale(benchmark::State& state, const char* locale) {
+    const char* language = std::getenv("LANGUAGE");
+    const std::optional<std::string> savedLanguage =
+        language != nullptr ? std::optional<std::string>(language) : std::nullopt;
+    const char* all = std::getenv("LC_ALL");
+    const std::optional<std::string> savedAll =
+        all != nullptr ? std::optional<std::string>(all) : std::nullopt;
+    ::unsetenv("LANGUAGE");
+    ::setenv("LC_ALL", locale, 1);
+    BM_ColdStartToIdle(state);
+    savedLanguage ? ::setenv("LANGUAGE", savedLanguage->c_str(), 1) : ::unsetenv("LANGUAGE");
+    savedAll ? ::setenv("LC_ALL", savedAll->c_str(), 1) : ::unsetenv("LC_ALL");
+}
+
+void BM_LoadTranslation(benchmark::State& state) {
+    for (auto _ : state) {
+        lexon::Translations german{QLocale("de_DE")};
+        german.InstallInApplication();
+        benchmark::DoNotOptimize(german.Loaded());
+    }
+}
+
 void BM_ColdLookUp(benchmark::State& state) {
     const Relay relay(lexon::test::DictdPort());
     const PortableCopy copy(relay.Port());
@@ -272,6 +304,15 @@ void BM_LookUpFromIdle(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ColdStartToIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ColdStartInLocale, C, "C.UTF-8")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_ColdStartInLocale, German, "de_DE.UTF-8")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_LoadTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColdLookUp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HandOffToRunningWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/translation.h"
 #include "client/dict_client.h"
 #include "client/transcript.h"
 #include "encoding/code_page.h"
@@ -52,9 +53,10 @@ void DictClient::Button2Click() {
         charset == Charset::Utf8 ? window_.InputUnicode() : window_.InputText();
     if (typed.empty()) {
         AddLine(window_, window_.InputUnicode().empty()
-                             ? "! Nothing to send"
-                             : "! Not sent: the server is not set to UTF-8, and the text has "
-                               "characters outside the local code page");
+                             ? Tr("Client", "! Nothing to send")
+                             : Tr("Client",
+                                  "! Not sent: the server is not set to UTF-8, and the "
+                                  "text has characters outside the local code page"));
         return;
     }
     if (!ConnectForCommand())
@@ -102,8 +104,9 @@ std::optional<std::string> DictClient::OutsideWord(const std::string& utf8) {
         return utf8;
     std::optional<std::string> local = Unicode2Local(utf8);
     if (!local)
-        AddLine(window_,
-                "! Cannot look up the word: it holds characters that the code page cannot hold");
+        AddLine(window_, Tr("Client",
+                            "! Cannot look up the word: it holds characters that the "
+                            "code page cannot hold"));
     return local;
 }
 
@@ -162,8 +165,8 @@ void DictClient::DefDBClick() {
 
 void DictClient::DefInfoClick() {
     if (window_.DatabaseIndex() <= 0) {
-        window_.MessageDlg("Please, select dictionary in left-hand list.", MsgKind::Error,
-                           MsgButtons::Ok);
+        window_.MessageDlg(Tr("Client", "Please, select dictionary in left-hand list."),
+                           MsgKind::Error, MsgButtons::Ok);
         return;
     }
     if (!ConnectForCommand())

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/integers.h"
+#include "base/translation.h"
 #include "client/transcript.h"
 
 namespace lexon {
@@ -65,7 +66,7 @@ bool DictClient::DropConnection() {
     // An attempt given up has no disconnect event; its commands go with it.
     held_.clear();
     reader_.Forget();
-    AddLine(window_, "< Exiting...");
+    AddLine(window_, Tr("Client", "< Exiting..."));
     return true;
 }
 
@@ -77,7 +78,7 @@ void DictClient::Button1Click() {
 
 bool DictClient::OpenConnection() {
     if (SelectedServer() == nullptr) {
-        AddLine(window_, "! No server selected");
+        AddLine(window_, Tr("Client", "! No server selected"));
         return false;
     }
     // Commands given for an attempt that failed do not go out on this one.
@@ -86,7 +87,7 @@ bool DictClient::OpenConnection() {
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
     socket_.Open();
-    AddLine(window_, "< Connecting to " + SelectedServer()->Caption + " ...");
+    AddLine(window_, Format(Tr("Client", "< Connecting to %1 ..."), {SelectedServer()->Caption}));
     return true;
 }
 

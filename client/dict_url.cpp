@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/integers.h"
+#include "base/translation.h"
 
 namespace lexon {
 namespace {
@@ -34,14 +35,18 @@ std::string Decode(std::string_view text, std::string_view what) {
             const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
             const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
             if (high < 0 || low < 0)
-                throw UrlError("Bad percent escape in the " + std::string(what) +
-                               " of the dict: URL (a % must be followed by two hex digits)");
+                //: %1 names a part of the URL: user, auth, word, database or strategy.
+                throw UrlError(Format(Tr("DictUrl",
+                                         "Bad percent escape in the %1 of the dict: URL "
+                                         "(a % must be followed by two hex digits)"),
+                                      {what}));
             c = static_cast<char>(high * 16 + low);
             i += 2;
         }
         if (IsControl(static_cast<unsigned char>(c)))
-            throw UrlError("The " + std::string(what) +
-                           " of the dict: URL holds a control character");
+            //: %1 names a part of the URL: user, auth, word, database or strategy.
+            throw UrlError(
+                Format(Tr("DictUrl", "The %1 of the dict: URL holds a control character"), {what}));
         out += c;
     }
     return out;
@@ -51,8 +56,9 @@ std::string Decode(std::string_view text, std::string_view what) {
 std::string DecodeName(std::string_view text, std::string_view what) {
     std::string name = Decode(text, what);
     if (name.find_first_of(" \"'\\") != std::string::npos)
-        throw UrlError("The " + std::string(what) + " \"" + name +
-                       "\" of the dict: URL is not a valid name");
+        //: %1 is database or strategy, %2 the name the URL gives.
+        throw UrlError(Format(Tr("DictUrl", "The %1 \"%2\" of the dict: URL is not a valid name"),
+                              {what, name}));
     return name;
 }
 
@@ -64,8 +70,10 @@ unsigned DecodeNumber(std::string_view text, std::string_view what, unsigned max
     if (digits)
         value = std::stoul(std::string(text));
     if (!digits || value == 0 || value > max)
-        throw UrlError("The " + std::string(what) + " \"" + std::string(text) +
-                       "\" of the dict: URL is not a number from 1 to " + std::to_string(max));
+        //: %1 is port or number, %2 the text the URL gives, %3 the largest value.
+        throw UrlError(
+            Format(Tr("DictUrl", "The %1 \"%2\" of the dict: URL is not a number from 1 to %3"),
+                   {what, text, std::to_string(max)}));
     return static_cast<unsigned>(value);
 }
 
@@ -88,11 +96,11 @@ void ParseAuthority(std::string_view authority, DictUrl& url) {
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
         const std::string_view userinfo = authority.substr(0, at);
         const std::size_t semicolon = userinfo.find(';');
-        url.user = Decode(userinfo.substr(0, semicolon), "user");
+        url.user = Decode(userinfo.substr(0, semicolon), Tr("DictUrl", "user"));
         if (semicolon != std::string_view::npos)
-            url.auth = Decode(userinfo.substr(semicolon + 1), "auth");
+            url.auth = Decode(userinfo.substr(semicolon + 1), Tr("DictUrl", "auth"));
         if (url.user.empty())
-            throw UrlError("The dict: URL has an empty user before its @");
+            throw UrlError(Tr("DictUrl", "The dict: URL has an empty user before its @"));
         authority.remove_prefix(at + 1);
     }
     std::string_view host = authority;
@@ -101,31 +109,32 @@ void ParseAuthority(std::string_view authority, DictUrl& url) {
     if (authority.starts_with('[')) {
         const std::size_t close = authority.find(']');
         if (close == std::string_view::npos)
-            throw UrlError("The dict: URL's IPv6 address lacks its closing ]");
+            throw UrlError(Tr("DictUrl", "The dict: URL's IPv6 address lacks its closing ]"));
         host = authority.substr(1, close - 1);
         const std::string_view rest = authority.substr(close + 1);
         if (!rest.empty() && rest.front() != ':')
-            throw UrlError("Unexpected text after the dict: URL's IPv6 address");
+            throw UrlError(Tr("DictUrl", "Unexpected text after the dict: URL's IPv6 address"));
         hasPort = !rest.empty();
         port = hasPort ? rest.substr(1) : rest;
         if (host.empty() || !std::all_of(host.begin(), host.end(), [](char c) {
                 return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
             }))
-            throw UrlError("The dict: URL's IPv6 address \"" + std::string(host) +
-                           "\" is not valid");
+            throw UrlError(
+                Format(Tr("DictUrl", "The dict: URL's IPv6 address \"%1\" is not valid"), {host}));
     } else {
         const std::size_t colon = authority.find(':');
         host = authority.substr(0, colon);
         hasPort = colon != std::string_view::npos;
         port = hasPort ? authority.substr(colon + 1) : std::string_view();
         if (host.empty())
-            throw UrlError("The dict: URL names no host");
+            throw UrlError(Tr("DictUrl", "The dict: URL names no host"));
         if (!std::all_of(host.begin(), host.end(), IsHostChar))
-            throw UrlError("The dict: URL's host \"" + std::string(host) + "\" is not valid");
+            throw UrlError(
+                Format(Tr("DictUrl", "The dict: URL's host \"%1\" is not valid"), {host}));
     }
     url.host = std::string(host);
     if (hasPort)
-        url.port = static_cast<std::uint16_t>(DecodeNumber(port, "port", 65535));
+        url.port = static_cast<std::uint16_t>(DecodeNumber(port, Tr("DictUrl", "port"), 65535));
 }
 
 void ParsePath(std::string_view path, DictUrl& url) {
@@ -134,26 +143,28 @@ void ParsePath(std::string_view path, DictUrl& url) {
     else if (path.starts_with("m:"))
         url.command = DictUrl::Command::Match;
     else
-        throw UrlError("The dict: URL's path must begin with d: (define) or m: (match)");
+        throw UrlError(
+            Tr("DictUrl", "The dict: URL's path must begin with d: (define) or m: (match)"));
     const bool match = url.command == DictUrl::Command::Match;
     const std::vector<std::string_view> fields = Split(path.substr(2), ':');
     if (fields.size() > (match ? 4u : 3u))
-        throw UrlError(std::string("The dict: URL has too many fields: ") +
-                       (match ? "m:word:database:strategy:n" : "d:word:database:n") +
-                       " is the most it may give");
-    url.word = Decode(fields[0], "word");
+        //: %1 is the longest path, as d:word:database:n.
+        throw UrlError(
+            Format(Tr("DictUrl", "The dict: URL has too many fields: %1 is the most it may give"),
+                   {match ? "m:word:database:strategy:n" : "d:word:database:n"}));
+    url.word = Decode(fields[0], Tr("DictUrl", "word"));
     if (url.word.empty())
-        throw UrlError("The dict: URL names no word");
+        throw UrlError(Tr("DictUrl", "The dict: URL names no word"));
     if (fields.size() > 1 && !fields[1].empty())
-        url.database = DecodeName(fields[1], "database");
+        url.database = DecodeName(fields[1], Tr("DictUrl", "database"));
     std::size_t next = 2;
     if (match && fields.size() > next) {
         if (!fields[next].empty())
-            url.strategy = DecodeName(fields[next], "strategy");
+            url.strategy = DecodeName(fields[next], Tr("DictUrl", "strategy"));
         ++next;
     }
     if (fields.size() > next)
-        url.n = DecodeNumber(fields[next], "number", 999999999);
+        url.n = DecodeNumber(fields[next], Tr("DictUrl", "number"), 999999999);
 }
 
 }  // namespace
@@ -164,15 +175,16 @@ bool IsDictUrl(std::string_view text) {
 
 DictUrl ParseDictUrl(std::string_view text) {
     if (!IsDictUrl(text))
-        throw UrlError("Not a dict: URL");
+        throw UrlError(Tr("DictUrl", "Not a dict: URL"));
     if (!StartsWithNoCase(text, kPrefix))
-        throw UrlError("A dict: URL begins with dict:// and a host");
+        throw UrlError(Tr("DictUrl", "A dict: URL begins with dict:// and a host"));
     text.remove_prefix(kPrefix.size());
     if (text.find_first_of("?#") != std::string_view::npos)
-        throw UrlError("A dict: URL has no query or fragment (? or #)");
+        throw UrlError(Tr("DictUrl", "A dict: URL has no query or fragment (? or #)"));
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos)
-        throw UrlError("The dict: URL has no path: /d:WORD or /m:WORD must follow the host");
+        throw UrlError(
+            Tr("DictUrl", "The dict: URL has no path: /d:WORD or /m:WORD must follow the host"));
     DictUrl url;
     ParseAuthority(text.substr(0, slash), url);
     ParsePath(text.substr(slash + 1), url);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/translation.h"
 #include "client/line_stream.h"
 #include "encoding/base64.h"
 
@@ -100,15 +101,16 @@ ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersR
 
     // A stored password that could not be read is not sent in place of the real one.
     if (login && !proxy.UnreadablePassword.empty()) {
-        step.message = "!The stored proxy password cannot be read; enter it again in Setup";
+        step.message =
+            Tr("Proxy", "!The stored proxy password cannot be read; enter it again in Setup");
         return step;
     }
     if (server == nullptr) {
-        step.message = "! No server selected";
+        step.message = Tr("Client", "! No server selected");
         return step;
     }
     if (socks && server->Address.size() > kMaxSocksField) {
-        step.message = "!Server address longer than 255 bytes";
+        step.message = Tr("Proxy", "!Server address longer than 255 bytes");
         return step;
     }
     if (!socks) {
@@ -118,7 +120,7 @@ ProxyHandshake::Step ProxyHandshake::Start(const ProxyRec& proxy, const ServersR
     }
     if (login &&
         (proxy.ProxyLogin.size() > kMaxSocksField || proxy.ProxyPassword.size() > kMaxSocksField)) {
-        step.message = "!Proxy login or password longer than 255 bytes";
+        step.message = Tr("Proxy", "!Proxy login or password longer than 255 bytes");
         return step;
     }
     login_ = proxy.ProxyLogin;
@@ -163,7 +165,8 @@ ProxyHandshake::Step ProxyHandshake::Feed(std::string_view bytes) {
         std::string().swap(received_);
         headScanned_ = 0;
         state_ = State::Idle;
-        step.message = "! Proxy answer over " + SizeText(budget_) + ", connection closed";
+        step.message =
+            Format(Tr("Proxy", "! Proxy answer over %1, connection closed"), {SizeText(budget_)});
         step.close = true;
     }
     refused_ = refused_ || !step.message.empty();
@@ -173,7 +176,7 @@ ProxyHandshake::Step ProxyHandshake::Feed(std::string_view bytes) {
 std::string ProxyHandshake::Ended() const {
     if (!Running() || refused_)
         return std::string();
-    return "! Proxy closed the connection before it was set up";
+    return Tr("Proxy", "! Proxy closed the connection before it was set up");
 }
 
 // A refused step drops what the proxy sent with the refusal: it is no reply to wait
@@ -188,7 +191,7 @@ bool ProxyHandshake::MethodReplyStep(Step& step) {
         step.send += SocksLoginRequest(login_, password_);
     } else if (method != 0x00) {
         received_.clear();
-        step.message = "!Proxy method not supported";
+        step.message = Tr("Proxy", "!Proxy method not supported");
     } else {
         received_.erase(0, 2);
         SendConnectRequest(step);
@@ -203,7 +206,7 @@ bool ProxyHandshake::LoginStatusStep(Step& step) {
         return false;
     if (Verdict(received_) != 0x00) {
         received_.clear();
-        step.message = "!Proxy refused the login";
+        step.message = Tr("Proxy", "!Proxy refused the login");
     } else {
         received_.erase(0, 2);
         SendConnectRequest(step);
@@ -225,7 +228,7 @@ bool ProxyHandshake::ConnectReplyStep(Step& step) {
     const std::uint8_t code = Verdict(received_);
     if (code != 0x00) {
         received_.clear();
-        step.message = "Proxy error: " + std::to_string(code);
+        step.message = Format(Tr("Proxy", "Proxy error: %1"), {std::to_string(code)});
     } else {
         received_.erase(0, length);
         state_ = State::Open;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/translation.h"
 #include "client/dict_client.h"
 #include "client/transcript.h"
 #include "encoding/utf_table.h"
@@ -75,24 +76,23 @@ void DictClient::ReadReplies(std::string_view bytes) {
     }
     // The server's line comes first, then what became of the commands.
     if (heldDropped)
-        AddLine(window_, "! Server did not greet; commands not sent");
+        AddLine(window_, Tr("Client", "! Server did not greet; commands not sent"));
     if (greeting && reader_.Greeted())
         SendHeld();
 }
 
 namespace {
 
-// What the awaited reply may make the client hold, and its name for the user.
+// What the awaited reply may make the client hold.
 struct ReplyBudget {
-    const char* name;
     std::size_t bytes;
     std::size_t lines;
 };
 
 ReplyBudget BudgetOf(Awaited awaited, const Budgets& budgets) {
     if (awaited == Awaited::DatabaseList)
-        return {"Database list", budgets.list, budgets.listLines};
-    return {"Reply", budgets.reply, budgets.replyLines};
+        return {budgets.list, budgets.listLines};
+    return {budgets.reply, budgets.replyLines};
 }
 
 }  // namespace
@@ -111,9 +111,11 @@ bool DictClient::OverBudget() const {
 void DictClient::EndOverBudget() {
     const ReplyBudget budget = BudgetOf(reader_.awaited(), budgets_);
     const bool bytes = reader_.Unread() + responseBuffer_.size() > budget.bytes;
-    AddLine(window_, "! " + std::string(budget.name) + " over " +
-                         (bytes ? SizeText(budget.bytes) : LinesText(budget.lines)) +
-                         ", connection closed");
+    //: %1 is a size or a number of lines.
+    const std::string notice = reader_.awaited() == Awaited::DatabaseList
+                                   ? Tr("Client", "! Database list over %1, connection closed")
+                                   : Tr("Client", "! Reply over %1, connection closed");
+    AddLine(window_, Format(notice, {bytes ? SizeText(budget.bytes) : LinesText(budget.lines)}));
     reader_.Restart();
     ReleaseResponseBuffer();
     socket_.Close();
@@ -144,7 +146,11 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
                 window_.MarkReplyStart();
             responseBuffer_ = list ? "" : "\r\n";
             AppendText(window_, std::string(event.count), ServerCharset());
-            AppendText(window_, list ? " databases present: " : " entries found: ");
+            // The count is the server's own text, in its charset; the words after it
+            // are the client's.
+            //: Follows the count that the server gives, as " 3 ".
+            AppendText(window_, list ? Tr("Client", " databases present: ")
+                                     : Tr("Client", " entries found: "));
             return true;
         case Kind::OtherText:
             PlainPath(event.line);
@@ -188,7 +194,7 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             break;
         case Kind::Completion:
             PopulateComboBox(responseBuffer_);
-            AddLine(window_, "> List of Dictionaries comlete.\r\n");
+            AddLine(window_, Tr("Client", "> List of Dictionaries comlete.") + "\r\n");
             reader_.EndReply();
             ReleaseResponseBuffer();
             break;
@@ -240,10 +246,11 @@ void DictClient::MatchesEvent(const ReplyEvent& event) {
             return;
         case Kind::Completion:
             if (!similar_.empty()) {
-                std::string line = "> Similar words: ";
+                std::string words;
                 for (std::size_t i = 0; i < similar_.size(); ++i)
-                    line += (i > 0 ? ", {" : "{") + similar_[i] + "}";
-                AddLine(window_, line);
+                    words += (i > 0 ? ", {" : "{") + similar_[i] + "}";
+                //: %1 is the list of words, each in braces, which make it a link.
+                AddLine(window_, Format(Tr("Client", "> Similar words: %1"), {words}));
             }
             break;
         case Kind::ErrorStatus:
@@ -277,7 +284,8 @@ bool DictClient::SaveSettings() {
     if (settings_.LastReadImperfect()) {
         if (notSavedToldForRead_ != settings_.ReadCount()) {
             notSavedToldForRead_ = settings_.ReadCount();
-            AddLine(window_, "! Settings not saved: the settings files were damaged when read");
+            AddLine(window_, Tr("Client",
+                                "! Settings not saved: the settings files were damaged when read"));
         }
         return false;
     }
@@ -305,7 +313,7 @@ std::string StorableLine(std::string line) {
 
 void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines) {
     window.ClearDatabases();
-    window.AddDatabase("All dics");
+    window.AddDatabase(Tr("Client", "All dics"));
     for (const std::string& line : lines)
         window.AddDatabase(line);
     window.SetDatabaseIndex(0);

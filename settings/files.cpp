@@ -16,6 +16,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/integers.h"
+#include "base/translation.h"
 #include "settings/local_text.h"
 #include "settings/save_lock.h"
 
@@ -67,35 +68,42 @@ std::string ServerFileText(const ServersRec& server) {
 
 void CheckValue(const std::string& value, const std::string& what) {
     if (value.find_first_of(kLineBreaks) != std::string::npos)
-        throw RuntimeError(what +
-                           " holds a line break or the byte 1A, which the settings files "
-                           "cannot hold; nothing was saved");
+        //: %1 names a setting, as "The proxy address".
+        throw RuntimeError(Format(Tr("Settings",
+                                     "%1 holds a line break or the byte 1A, which the "
+                                     "settings files cannot hold; nothing was saved"),
+                                  {what}));
 }
 
 // Everything the reader could not give back as it was written is refused before the
 // disk is touched.
 void CheckStorable(const WholeInfo& info, std::size_t entries) {
     const ProxyRec& proxy = info.Proxy;
-    CheckValue(proxy.ProxyType, "The proxy type");
-    CheckValue(proxy.ProxyAddress, "The proxy address");
-    CheckValue(proxy.ProxyPort, "The proxy port");
-    CheckValue(proxy.ProxyAuth, "The proxy authentication");
-    CheckValue(proxy.ProxyLogin, "The proxy login");
-    CheckValue(proxy.UnreadablePassword, "The stored proxy password");
+    CheckValue(proxy.ProxyType, Tr("Settings", "The proxy type"));
+    CheckValue(proxy.ProxyAddress, Tr("Settings", "The proxy address"));
+    CheckValue(proxy.ProxyPort, Tr("Settings", "The proxy port"));
+    CheckValue(proxy.ProxyAuth, Tr("Settings", "The proxy authentication"));
+    CheckValue(proxy.ProxyLogin, Tr("Settings", "The proxy login"));
+    CheckValue(proxy.UnreadablePassword, Tr("Settings", "The stored proxy password"));
     std::set<std::string> addresses;
     for (std::size_t i = 0; i < entries; ++i) {
         const ServersRec& server = info.Servers[i];
-        CheckValue(server.Caption, "The caption of the server at \"" + server.Address + "\"");
-        const std::string name = "server \"" + server.Caption + "\"";
-        CheckValue(server.Address, "The address of " + name);
+        CheckValue(server.Caption,
+                   Format(Tr("Settings", "The caption of the server at \"%1\""), {server.Address}));
+        CheckValue(server.Address,
+                   Format(Tr("Settings", "The address of server \"%1\""), {server.Caption}));
         for (const std::string& base : server.Bases)
-            CheckValue(base, "A database line of " + name);
+            CheckValue(
+                base, Format(Tr("Settings", "A database line of server \"%1\""), {server.Caption}));
         if (server.Address.empty())
-            throw RuntimeError("Server \"" + server.Caption +
-                               "\" has no address; nothing was saved");
+            throw RuntimeError(
+                Format(Tr("Settings", "Server \"%1\" has no address; nothing was saved"),
+                       {server.Caption}));
         if (!addresses.insert(server.Address).second)
-            throw RuntimeError("The address \"" + server.Address + "\" of " + name +
-                               " is used by another server; nothing was saved");
+            throw RuntimeError(Format(Tr("Settings",
+                                         "The address \"%1\" of server \"%2\" is used by "
+                                         "another server; nothing was saved"),
+                                      {server.Address, server.Caption}));
     }
 }
 
@@ -112,7 +120,7 @@ void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
     struct stat st {};
     const bool exists = ::lstat(folder.c_str(), &st) == 0;
     if (exists ? S_ISLNK(st.st_mode) || (needed && !S_ISDIR(st.st_mode)) : needed)
-        throw InOutError("Invalid filename: " + folder.string());
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
     if (needed)
         CheckFolderWritable(folder);
 }
@@ -148,7 +156,7 @@ mode_t CheckMainFileWritable(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &st) != 0)
         return 0644;
     if (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
-        throw InOutError("File access denied");
+        throw InOutError(Tr("Errors", "File access denied"));
     return st.st_mode & 07777;
 }
 
@@ -157,7 +165,7 @@ mode_t CheckMainFileWritable(const std::filesystem::path& path) {
 bool CheckKey(const std::string& line, const std::string& key, Notifier& notifier) {
     if (line == key)
         return true;
-    notifier.Warning("Corrupt file lexon.ini. No " + key + " key!");
+    notifier.Warning(Format(Tr("Settings", "Corrupt file lexon.ini. No %1 key!"), {key}));
     return false;
 }
 
@@ -206,7 +214,8 @@ void ClearOpenDir(int dirFd, const std::filesystem::path& shown, Notifier& notif
         if (keep.count(name) != 0)
             continue;
         if (::unlinkat(dirFd, name.c_str(), 0) != 0)
-            notifier.Notice("Could NOT delete " + (shown / name).string());
+            notifier.Notice(
+                Format(Tr("Settings", "Could NOT delete %1"), {(shown / name).string()}));
     }
     ::closedir(dir);
 }
@@ -240,8 +249,9 @@ bool IsPlainServerFileName(const std::string& address) {
 
 std::filesystem::path SettingsFiles::ServerFile(const std::string& name) const {
     if (LeavesServersFolder(name))
-        throw RuntimeError("The server address \"" + name +
-                           "\" cannot name a file in the servers folder");
+        throw RuntimeError(Format(
+            Tr("Settings", "The server address \"%1\" cannot name a file in the servers folder"),
+            {name}));
     return ServersFolder() / (name + ".ini");
 }
 
@@ -324,10 +334,13 @@ WholeInfo SettingsFiles::Read() {
         // Such an entry could not be saved as it stands: its file would be lost or
         // shared with another entry.
         if (server.Address.empty())
-            notifier.Warning("Corrupt server file " + name + ".ini. Its address is empty!");
+            notifier.Warning(Format(
+                Tr("Settings", "Corrupt server file %1.ini. Its address is empty!"), {name}));
         else if (!addresses.insert(server.Address).second)
-            notifier.Warning("Corrupt server file " + name + ".ini. Its address " + server.Address +
-                             " is that of another server!");
+            notifier.Warning(Format(Tr("Settings",
+                                       "Corrupt server file %1.ini. Its address %2 "
+                                       "is that of another server!"),
+                                    {name, server.Address}));
     }
     lastReadImperfect_ = notifier.warnings > 0;
     return info;
@@ -336,7 +349,7 @@ WholeInfo SettingsFiles::Read() {
 void SettingsFiles::Info2File(WholeInfo info) {
     const std::size_t entries = info.ServerNames.size();
     if (info.Servers.size() < entries)
-        throw RuntimeError("The server list is inconsistent; nothing was saved");
+        throw RuntimeError(Tr("Settings", "The server list is inconsistent; nothing was saved"));
 
     // Everything is checked and prepared before the disk is touched.
     CheckStorable(info, entries);

@@ -11,6 +11,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/translation.h"
 
 namespace lexon {
 namespace {
@@ -60,7 +61,7 @@ void MakeServersFolder(const std::filesystem::path& folder) {
         if (::mkdir(folder.c_str(), 0777) != 0)
             ThrowNamedInOutError(errno, folder);
     } else if (!S_ISDIR(st.st_mode)) {
-        throw InOutError("Invalid filename: " + folder.string());
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/translation.h"
 
 namespace lexon {
 namespace {
@@ -61,10 +62,10 @@ std::filesystem::path PasswordProtector::DefaultKeyFile() {
 }
 
 std::string PasswordProtector::UnsafeKeyText() const {
-    return "The password key file " + keyFile_.string() +
-           " can be read or changed by other users, so it is not used; allow only its owner "
-           "to use it (chmod 600 " +
-           keyFile_.string() + ")";
+    return Format(Tr("Password",
+                     "The password key file %1 can be read or changed by other users, "
+                     "so it is not used; allow only its owner to use it (chmod 600 %1)"),
+                  {keyFile_.string()});
 }
 
 PasswordProtector::KeyState PasswordProtector::LoadKey(std::string& key) const {
@@ -93,18 +94,21 @@ PasswordProtector::KeyState PasswordProtector::LoadKey(std::string& key) const {
 
 std::string PasswordProtector::LoadOrCreateKey() {
     if (!keyFile_.is_absolute())
-        throw RuntimeError(
-            "The home folder is unknown, so there is no place for the password "
-            "key; the password was not saved");
+        throw RuntimeError(Tr("Password",
+                              "The home folder is unknown, so there is no place for the password "
+                              "key; the password was not saved"));
     std::string key;
     switch (LoadKey(key)) {
         case KeyState::Ok:
             return key;
         case KeyState::Unsafe:
-            throw RuntimeError(UnsafeKeyText() + "; the password was not saved");
+            //: %1 says why the password key file is not used.
+            throw RuntimeError(
+                Format(Tr("Password", "%1; the password was not saved"), {UnsafeKeyText()}));
         case KeyState::Damaged:
-            throw RuntimeError("The password key file " + keyFile_.string() +
-                               " is damaged; the password was not saved");
+            throw RuntimeError(Format(
+                Tr("Password", "The password key file %1 is damaged; the password was not saved"),
+                {keyFile_.string()}));
         case KeyState::Missing:
             break;
     }
@@ -134,7 +138,8 @@ std::string PasswordProtector::LoadOrCreateKey() {
     }
     ::unlink(temp.c_str());
     if (LoadKey(key) != KeyState::Ok)
-        throw RuntimeError("The password key file " + keyFile_.string() + " could not be read");
+        throw RuntimeError(Format(Tr("Password", "The password key file %1 could not be read"),
+                                  {keyFile_.string()}));
     return key;
 }
 
@@ -157,16 +162,23 @@ std::optional<std::string> PasswordProtector::Unprotect(const std::string& store
     if (stored.compare(0, kPrefix.size(), kPrefix) != 0)
         return stored;
     const std::string advice =
-        "The stored proxy password is kept as it is and not sent to the proxy; enter the "
-        "password again in Setup.";
+        Tr("Password",
+           "The stored proxy password is kept as it is and not sent to the proxy; enter the "
+           "password again in Setup.");
     std::string key;
     const KeyState state = LoadKey(key);
     if (state == KeyState::Unsafe) {
         problem = UnsafeKeyText() + ". " + advice;
         return std::nullopt;
     }
-    problem = "The stored proxy password cannot be read with this account's password key" +
-              (keyFile_.empty() ? std::string() : " (" + keyFile_.string() + ")") + ". " + advice;
+    problem = (keyFile_.empty()
+                   ? Tr("Password",
+                        "The stored proxy password cannot be read with this account's password key")
+                   : Format(Tr("Password",
+                               "The stored proxy password cannot be read with this "
+                               "account's password key (%1)"),
+                            {keyFile_.string()})) +
+              ". " + advice;
     std::vector<unsigned char> box;
     if (state != KeyState::Ok ||
         !FromBase64(std::string_view(stored).substr(kPrefix.size()), box) ||

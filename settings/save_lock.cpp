@@ -12,6 +12,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/translation.h"
 
 namespace lexon {
 namespace {
@@ -73,7 +74,8 @@ void SaveLock::Acquire(const std::filesystem::path& path, LockWait& wait) {
         if (errno != EWOULDBLOCK)
             ThrowNamedInOutError(errno, path);
         if (std::chrono::steady_clock::now() >= giveUp)
-            throw RuntimeError("The settings are being saved by another copy of the program");
+            throw RuntimeError(
+                Tr("Settings", "The settings are being saved by another copy of the program"));
         wait.Pause(kRetryPause);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "client/dict_url.h"
 
 namespace lexon {
@@ -11,12 +12,12 @@ namespace {
 // command.
 std::optional<std::string> WordError(std::string_view word) {
     if (word.find_first_not_of(" \t") == std::string_view::npos)
-        return "the word is empty";
+        return Tr("CommandLine", "the word is empty");
     if (std::any_of(word.begin(), word.end(), [](char c) {
             const auto u = static_cast<unsigned char>(c);
             return (u < 0x20 && c != '\t') || u == 0x7F;
         }))
-        return "the word holds a line break or another control character";
+        return Tr("CommandLine", "the word holds a line break or another control character");
     return std::nullopt;
 }
 
@@ -33,8 +34,9 @@ std::optional<std::string> RequestError(const Request& request) {
             return std::nullopt;
         case Request::Kind::Show:
         case Request::Kind::Selection:
-            return request.text.empty() ? std::nullopt
-                                        : std::optional<std::string>("unexpected text");
+            return request.text.empty()
+                       ? std::nullopt
+                       : std::optional<std::string>(Tr("CommandLine", "unexpected text"));
     }
     return std::nullopt;
 }
@@ -70,15 +72,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (options && arg == "--selection") {
             selection = true;
         } else if (options && arg.size() > 1 && arg.front() == '-') {
-            return Fail("unknown option " + arg);
+            return Fail(Format(Tr("CommandLine", "unknown option %1"), {arg}));
         } else {
             operands.push_back(arg);
         }
     }
     if (operands.size() > 1)
-        return Fail("give one WORD or dict: URL; quote a phrase (\"ice cream\")");
+        return Fail(
+            Tr("CommandLine", "give one WORD or dict: URL; quote a phrase (\"ice cream\")"));
     if (selection && !operands.empty())
-        return Fail("--selection takes no WORD or URL");
+        return Fail(Tr("CommandLine", "--selection takes no WORD or URL"));
     if (selection)
         line.request = {Request::Kind::Selection, ""};
     else if (!operands.empty())
@@ -90,7 +93,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    return R"(Usage: lexon [--selection | WORD | dict://URL]
+    //: Keep the options, WORD, URL and the URL forms as they are; keep lines within 80
+    //: columns.
+    return Tr("CommandLine", R"(Usage: lexon [--selection | WORD | dict://URL]
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -113,7 +118,7 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
 One window serves each settings folder: when it runs already, lexon hands the
 request to it, brings it to the front and exits at once.
 A look-up given while no connection is up connects to the selected server first.
-)";
+)");
 }
 
 std::string VersionText() {

@@ -19,8 +19,12 @@
 #include "ui/qt/box_notifier.h"
 #include "ui/qt/look.h"
 #include "ui/qt/message_box.h"
+#include "ui/qt/translations.h"
 
 int main(int argc, char* argv[]) {
+    // In the user's language from the first word: the command line is answered before
+    // the application exists.
+    lexon::Translations translations;
     const lexon::CommandLine commandLine =
         lexon::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     std::optional<lexon::SingleWindow> single;
@@ -28,6 +32,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     QApplication app(argc, argv);
+    translations.InstallInApplication();
     lexon::ApplyProgramLook();
     QGuiApplication::setDesktopFileName(LEXON_APP_ID);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/translation.h"
 #include "client/dict_url.h"
 #include "client/transcript.h"
 #include "ui/qt/message_box.h"
@@ -50,11 +51,11 @@ void LookUpSelection(TForm1& form) {
     // A selection may span lines; its words are one phrase.
     const QString phrase = selected.simplified();
     if (phrase.isEmpty()) {
-        AddLine(form, "! Nothing is selected to look up");
+        AddLine(form, Tr("Requests", "! Nothing is selected to look up"));
         return;
     }
     if (phrase.size() > kMaxSelection) {
-        AddLine(form, "! The selection is too long to look up");
+        AddLine(form, Tr("Requests", "! The selection is too long to look up"));
         return;
     }
     form.Client().LookUp(phrase.toStdString());

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTimer>
 #include <cerrno>
 #include <chrono>
@@ -21,6 +22,8 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/translation.h"
+#include "encoding/code_page.h"
 #include "settings/location.h"
 
 namespace lexon {
@@ -51,6 +54,15 @@ bool PeerIsThisUser(qintptr descriptor) {
            credentials.uid == ::getuid();
 }
 
+// A message for a terminal, which reads UTF-8. A translated text is in the local code
+// page and is converted; a message that is UTF-8 already (an English one, with a file
+// name in it) goes out as it is, so the name shows as the file system has it.
+std::string ForTerminal(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), std::ssize(text)));
+    return !decoded.isNull() && !utf8.hasError() ? text : Local2Unicode(text);
+}
+
 }  // namespace
 
 std::filesystem::path PrivateRuntimeFolder() {
@@ -68,8 +80,10 @@ std::filesystem::path PrivateRuntimeFolder() {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         ThrowInOutError(errno, folder);
     if (!PrivateFolder(folder))
-        throw RuntimeError("The folder " + folder.string() +
-                           " is not private to this user: another window cannot be found");
+        throw RuntimeError(Format(Tr("CommandLine",
+                                     "The folder %1 is not private to this user: "
+                                     "another window cannot be found"),
+                                  {folder.string()}));
     return folder;
 }
 
@@ -91,7 +105,7 @@ SingleWindow::SingleWindow(const std::filesystem::path& settingsFolder) {
     try {
         paths = InstancePathsFor(settingsFolder);
     } catch (const std::exception& e) {
-        std::cerr << "lexon: " << e.what() << '\n';
+        std::cerr << "lexon: " << ForTerminal(e.what()) << '\n';
         usable_ = false;
         return;
     }
@@ -118,7 +132,8 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (socket.native().size() >= sizeof address.sun_path)
-        throw RuntimeError("The socket path " + socket.string() + " is too long");
+        throw RuntimeError(
+            Format(Tr("CommandLine", "The socket path %1 is too long"), {socket.string()}));
     std::strcpy(address.sun_path, socket.c_str());
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     std::optional<Fd> connected;
@@ -128,14 +143,15 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
                       sizeof address) == 0)
             break;
         if (std::chrono::steady_clock::now() > deadline)
-            throw RuntimeError("The running window does not answer on " + socket.string());
+            throw RuntimeError(Format(Tr("CommandLine", "The running window does not answer on %1"),
+                                      {socket.string()}));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const Fd& fd = *connected;
     const std::string line = EncodeRequest(request);
     if (::send(fd.get(), line.data(), line.size(), MSG_NOSIGNAL) !=
         static_cast<ssize_t>(line.size()))
-        throw RuntimeError("The running window did not take the request");
+        throw RuntimeError(Tr("CommandLine", "The running window did not take the request"));
     std::string answer;
     char buffer[64];
     while (answer.find('\n') == std::string::npos) {
@@ -143,16 +159,16 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline + kPatience - std::chrono::steady_clock::now());
         if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) <= 0)
-            throw RuntimeError(
-                "The running window has the request but has not carried it out yet "
-                "(is a dialog open there?)");
+            throw RuntimeError(Tr("CommandLine",
+                                  "The running window has the request but has not carried it out "
+                                  "yet (is a dialog open there?)"));
         const ssize_t n = ::recv(fd.get(), buffer, sizeof buffer, 0);
         if (n <= 0)
             break;
         answer.append(buffer, static_cast<std::size_t>(n));
     }
     if (answer != "ok\n")
-        throw RuntimeError("The running window refused the request");
+        throw RuntimeError(Tr("CommandLine", "The running window refused the request"));
 }
 
 void SingleWindow::Listen() {
@@ -174,13 +190,14 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
                                        std::optional<SingleWindow>& single) {
     switch (commandLine.action) {
         case CommandLine::Action::Help:
-            std::cout << HelpText();
+            std::cout << ForTerminal(HelpText());
             return 0;
         case CommandLine::Action::Version:
             std::cout << VersionText();
             return 0;
         case CommandLine::Action::Error:
-            std::cerr << "lexon: " << commandLine.error << "\nTry 'lexon --help'.\n";
+            std::cerr << "lexon: " << ForTerminal(commandLine.error) << '\n'
+                      << ForTerminal(Tr("CommandLine", "Try 'lexon --help'.")) << '\n';
             return 2;
         case CommandLine::Action::Run:
             break;
@@ -195,7 +212,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
     try {
         HandOff(single->SocketPath(), commandLine.request);
     } catch (const std::exception& e) {
-        std::cerr << "lexon: " << e.what() << '\n';
+        std::cerr << "lexon: " << ForTerminal(e.what()) << '\n';
         return 1;
     }
     return 0;

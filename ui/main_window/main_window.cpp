@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/translation.h"
 #include "encoding/utf_table.h"
 #include "ui/qt/enter_key.h"
 #include "ui/qt/look.h"
@@ -67,12 +68,12 @@ void TForm1::CreateControls() {
         const QRect design(px(at.x()), px(at.y()), px(at.width()), px(at.height()));
         widget->setGeometry(design);
         if (hint != nullptr)
-            widget->setToolTip(hint);
+            widget->setToolTip(tr(hint));
         anchored_.push_back({widget, design, right, bottom, stretch});
     };
     auto button = [&](const char* name, const char* caption, QRect at, const char* hint,
                       bool bold) {
-        auto* b = new QPushButton(caption, parent);
+        auto* b = new QPushButton(tr(caption), parent);
         b->setAutoDefault(false);
         b->setDefault(false);
         PressOnEnter(b);
@@ -94,10 +95,12 @@ void TForm1::CreateControls() {
     Labels1->setAutoFillBackground(true);
     SetConnected(false);
 
-    Button1 = button("Button1", "Connect", {360, 294, 60, 25}, "Connect/Disconnect", false);
+    Button1 = button("Button1", QT_TR_NOOP("Connect"), {360, 294, 60, 25},
+                     QT_TR_NOOP("Connect/Disconnect"), false);
 
     Edit1 = new QLineEdit(parent);
-    place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false, "Type search word here");
+    place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false,
+          QT_TR_NOOP("Type search word here"));
     // A server that speaks UTF-8 takes any character; the others, the code page's.
     Edit1->setValidator(new LocalTextValidator(Edit1, [this] {
         const ServersRec* server = client_.SelectedServer();
@@ -105,12 +108,12 @@ void TForm1::CreateControls() {
     }));
 
     DBs = new QComboBox(parent);
-    place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, "Database List");
-    DBs->addItem("All dics");
+    place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, QT_TR_NOOP("Database List"));
+    DBs->addItem(ToQt(Tr("Client", "All dics")));
     DBs->setCurrentIndex(-1);
 
-    Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
-    Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
+    Setup = button("Setup", QT_TR_NOOP("Setup"), {424, 294, 60, 25}, QT_TR_NOOP("Setup"), true);
+    Button2 = button("Button2", QT_TR_NOOP("Send"), {296, 294, 60, 25}, nullptr, false);
 
     auto* pane = new TranscriptPane(parent);
     Memo1 = pane;
@@ -130,10 +133,12 @@ void TForm1::CreateControls() {
     findBar_ = new FindBar(pane);
 
     SRVs = new QComboBox(parent);
-    place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
+    place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, QT_TR_NOOP("Server List"));
 
-    DefDB = button("DefDB", "D", {492, 327, 21, 17}, "Define Databases", true);
-    DefInfo = button("DefInfo", "I", {516, 327, 21, 17}, "Database Info", true);
+    DefDB =
+        button("DefDB", QT_TR_NOOP("D"), {492, 327, 21, 17}, QT_TR_NOOP("Define Databases"), true);
+    DefInfo =
+        button("DefInfo", QT_TR_NOOP("I"), {516, 327, 21, 17}, QT_TR_NOOP("Database Info"), true);
 
     QWidget::setTabOrder(Button1, Edit1);
     QWidget::setTabOrder(Edit1, Button2);
@@ -363,8 +368,9 @@ bool TForm1::FormClose() {
         client_.SaveSettings();
     } catch (const std::exception& e) {
         MessageBoxes::ShowError(this, e.what());
-        return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",
-                                  MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
+        return MessageBoxes::Show(
+                   this, Tr("lexon::TForm1", "The settings could not be saved. Close anyway?"),
+                   MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
     }
     return true;
 }

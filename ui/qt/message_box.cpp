@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 
+#include "base/translation.h"
 #include "ui/qt/text.h"
 
 namespace lexon {
@@ -17,13 +18,13 @@ std::vector<MessageBoxes::Shown> shownBoxes;
 std::string TitleOf(MsgKind kind) {
     switch (kind) {
         case MsgKind::Warning:
-            return "Warning";
+            return Tr("MessageBoxes", "Warning");
         case MsgKind::Error:
-            return "Error";
+            return Tr("MessageBoxes", "Error");
         case MsgKind::Information:
-            return "Information";
+            return Tr("MessageBoxes", "Information");
         case MsgKind::Confirmation:
-            return "Confirm";
+            return Tr("MessageBoxes", "Confirm");
     }
     return {};
 }
@@ -115,7 +116,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         MessageBoxes::ShowError(parent, e.what());
     } catch (...) {
-        MessageBoxes::ShowError(parent, "Unknown error");
+        MessageBoxes::ShowError(parent, Tr("MessageBoxes", "Unknown error"));
     }
 }
 

@@ -10,9 +10,11 @@
 #include <cstring>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include "base/errors.h"
+#include "base/translation.h"
 
 namespace lexon {
 
@@ -53,7 +55,7 @@ bool QtSocket::Connecting() const {
 
 void QtSocket::Open() {
     if (host_.empty())
-        throw RuntimeError("No host to connect to");
+        throw RuntimeError(Tr("lexon::QtSocket", "No host to connect to"));
     socket_.connectToHost(QString::fromStdString(host_), port_);
     connectTimer_.start();
 }
@@ -112,7 +114,7 @@ void QtSocket::OnError(QAbstractSocket::SocketError error) {
 
 void QtSocket::OnConnectTimeout() {
     socket_.abort();
-    Fail("Connection timed out");
+    Fail(QCoreApplication::translate("lexon::QtSocket", "Connection timed out"));
 }
 
 // Shown from the event loop: a modal box must not run inside the socket's own signal

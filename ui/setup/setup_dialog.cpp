@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/integers.h"
+#include "base/translation.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text.h"
 
@@ -102,7 +103,7 @@ void TForm2::FormActivate() {
 
 void TForm2::Info2Form() {
     Server->clear();
-    Server->addItem("New Server");
+    Server->addItem(tr("New Server"));
     Server->setCurrentIndex(0);
     for (const std::string& name : CurrentInfo.ServerNames)
         Server->addItem(ToQt(name));
@@ -178,7 +179,8 @@ void TForm2::AddDelClick() {
     // A dialog that could not read the settings shows none of them: changing the
     // list there would change what the user cannot see.
     if (!filled_) {
-        ShowErrorBox(this, "The settings could not be read, so they cannot be changed");
+        ShowErrorBox(
+            this, Tr("lexon::TForm2", "The settings could not be read, so they cannot be changed"));
         return;
     }
     const int k = Server->currentIndex();
@@ -189,14 +191,14 @@ void TForm2::AddDelClick() {
 }
 
 void TForm2::AddEntry() {
-    if (MessageBoxes::Show(this, "Add new entry?", MsgKind::Warning, MsgButtons::YesNo) !=
-        MsgResult::Yes)
+    if (MessageBoxes::Show(this, Tr("lexon::TForm2", "Add new entry?"), MsgKind::Warning,
+                           MsgButtons::YesNo) != MsgResult::Yes)
         return;
     const std::string caption = LocalText(Caption);
     const std::string address = LocalText(Address);
     const std::string portText = LocalText(Port);
     if (caption.empty() || address.empty() || portText.empty()) {
-        ShowErrorBox(this, "Empty fields [Caption], [Address] or [Port]");
+        ShowErrorBox(this, Tr("lexon::TForm2", "Empty fields [Caption], [Address] or [Port]"));
         return;
     }
     // Everything is checked before the lists change, so a refusal adds nothing.
@@ -215,8 +217,8 @@ void TForm2::AddEntry() {
 }
 
 void TForm2::DeleteEntry(int k) {
-    if (MessageBoxes::Show(this, "Are you sure to delete entry?", MsgKind::Warning,
-                           MsgButtons::YesNo) != MsgResult::Yes)
+    if (MessageBoxes::Show(this, Tr("lexon::TForm2", "Are you sure to delete entry?"),
+                           MsgKind::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     const auto index = static_cast<std::ptrdiff_t>(k - 1);
     CurrentInfo.ServerNames.erase(CurrentInfo.ServerNames.begin() + index);
@@ -235,14 +237,17 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
                             std::size_t earlier) {
     std::string fault;
     if (address.empty()) {
-        fault = "Server \"" + caption + "\" has no address";
+        fault = Format(Tr("lexon::TForm2", "Server \"%1\" has no address"), {caption});
     } else if (!IsPlainServerFileName(address)) {
-        fault = "The address \"" + address + "\" of server \"" + caption + "\" cannot name a file";
+        fault =
+            Format(Tr("lexon::TForm2", "The address \"%1\" of server \"%2\" cannot name a file"),
+                   {address, caption});
     } else {
         for (std::size_t j = 0; j < earlier; ++j) {
             if (CurrentInfo.Servers[j].Address == address) {
-                fault = "The address \"" + address + "\" of server \"" + caption +
-                        "\" is used by another server";
+                fault = Format(Tr("lexon::TForm2",
+                                  "The address \"%1\" of server \"%2\" is used by another server"),
+                               {address, caption});
                 break;
             }
         }
@@ -258,7 +263,8 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
 // the user decides whether to replace them.
 void TForm2::OKClick() {
     if (!filled_) {
-        ShowErrorBox(this, "The settings could not be read, so they cannot be changed");
+        ShowErrorBox(
+            this, Tr("lexon::TForm2", "The settings could not be read, so they cannot be changed"));
         return;
     }
     for (std::size_t i = 0; i < CurrentInfo.ServerNames.size(); ++i) {
@@ -268,8 +274,9 @@ void TForm2::OKClick() {
     }
     if (damaged_ &&
         MessageBoxes::Show(this,
-                           "The settings files were damaged when read. OK replaces them with "
-                           "what this dialog shows. Replace them?",
+                           Tr("lexon::TForm2",
+                              "The settings files were damaged when read. OK replaces them with "
+                              "what this dialog shows. Replace them?"),
                            MsgKind::Warning, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     settings_.Info2File(CurrentInfo);

@@ -1,5 +1,6 @@
 #include "ui/transcript/find_bar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -15,10 +16,11 @@ FindBar::FindBar(TranscriptPane* pane)
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(new QLabel("Find:", this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("lexon::FindBar", "Find:"), this));
     layout->addWidget(field_, 1);
     layout->addWidget(count_);
-    field_->setToolTip("Enter: next match, Shift+Enter: previous, Esc: back to the text");
+    field_->setToolTip(QCoreApplication::translate(
+        "lexon::FindBar", "Enter: next match, Shift+Enter: previous, Esc: back to the text"));
     field_->setAccessibleName(tr("Find in the transcript"));
     count_->setAccessibleName(tr("Matches"));
     field_->installEventFilter(this);
@@ -77,7 +79,9 @@ void FindBar::SearchFrom(int position) {
     const auto at = std::lower_bound(matches_.begin(), matches_.end(), position);
     current_ = at == matches_.end() ? 0 : static_cast<std::size_t>(at - matches_.begin());
     if (matches_.empty()) {
-        count_->setText(field_->text().isEmpty() ? QString() : QString("No match"));
+        count_->setText(field_->text().isEmpty()
+                            ? QString()
+                            : QCoreApplication::translate("lexon::FindBar", "No match"));
         pane_->setExtraSelections({});
         return;
     }
@@ -115,7 +119,10 @@ void FindBar::Select(std::size_t index) {
     cursor.setPosition(matches_[index] + length_, QTextCursor::KeepAnchor);
     pane_->setTextCursor(cursor);
     pane_->ensureCursorVisible();
-    count_->setText(QString("%1 of %2").arg(index + 1).arg(matches_.size()));
+    //: The match shown, and how many there are.
+    count_->setText(QCoreApplication::translate("lexon::FindBar", "%1 of %2")
+                        .arg(index + 1)
+                        .arg(matches_.size()));
     Highlight();
 }
 

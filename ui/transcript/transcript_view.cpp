@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,7 +59,10 @@ int Kept(int limit) {
 
 }  // namespace
 
-TranscriptView::TranscriptView(QPlainTextEdit* pane, Limits limits) : pane_(pane), limits_(limits) {
+TranscriptView::TranscriptView(QPlainTextEdit* pane, Limits limits)
+    : pane_(pane),
+      limits_(limits),
+      droppedNotice_(QCoreApplication::translate("lexon::TranscriptView", kDroppedNotice)) {
     // Undo would keep every removed line alive, and the pane is a record, not a draft.
     pane_->setUndoRedoEnabled(false);
 }
@@ -159,7 +163,7 @@ int TranscriptView::Column() const {
 // In place of all the pane held: a piece cut to what the pane keeps follows.
 void TranscriptView::StartOver() {
     pane_->clear();
-    QTextCursor(pane_->document()).insertText(QString::fromLatin1(kDroppedNotice) + u'\n');
+    QTextCursor(pane_->document()).insertText(droppedNotice_ + u'\n');
 }
 
 // The piece goes in at the end of the document, in one edit: the widget then lays
@@ -204,7 +208,7 @@ void TranscriptView::Settle(bool large) {
 // unless a single line is longer than that.
 bool TranscriptView::CutToWhatIsKept(std::string_view& piece, bool utf8) const {
     // Room for the notice and its line end.
-    const auto notice = static_cast<int>(std::strlen(kDroppedNotice)) + 1;
+    const auto notice = static_cast<int>(droppedNotice_.size()) + 1;
     const auto chars = static_cast<std::size_t>(std::max(1, Kept(limits_.keep) - notice));
     const auto lines = static_cast<std::size_t>(std::max(1, Kept(limits_.keepLines) - 1));
     if (piece.size() <= std::min(chars, lines))
@@ -254,7 +258,7 @@ void TranscriptView::DropOldest() {
         return;
     QTextCursor cursor(document);
     cursor.setPosition(first.position(), QTextCursor::KeepAnchor);
-    cursor.insertText(QString::fromLatin1(kDroppedNotice) + u'\n');
+    cursor.insertText(droppedNotice_ + u'\n');
     block_state::MarkTextLine(document->begin());
     block_state::MarkTextLine(document->begin().next());
 }

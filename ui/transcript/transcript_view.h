@@ -29,8 +29,9 @@
 namespace lexon {
 
 // The first line of a transcript that has dropped its oldest lines.
-inline constexpr const char* kDroppedNotice =
-    "! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines";
+inline constexpr const char* kDroppedNotice = QT_TRANSLATE_NOOP(
+    "lexon::TranscriptView",
+    "! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines");
 
 class TranscriptView {
   public:
@@ -80,6 +81,8 @@ class TranscriptView {
 
     QPlainTextEdit* pane_;
     Limits limits_;
+    // kDroppedNotice in the user's language.
+    QString droppedNotice_;
     Utf8Stream utf8_;
     bool trimPending_ = false;
     std::function<void(int start, const QString& shown)> appended_;

@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Client</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 líneas</translation>
+    </message>
+    <message>
+        <source>! Nothing to send</source>
+        <translation>! Nada que enviar</translation>
+    </message>
+    <message>
+        <source>! Not sent: the server is not set to UTF-8, and the text has characters outside the local code page</source>
+        <translation>! No enviado: el servidor no está configurado para UTF-8 y el texto tiene caracteres fuera de la página de códigos local</translation>
+    </message>
+    <message>
+        <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
+        <translation>! No se puede buscar la palabra: contiene caracteres que la página de códigos no puede representar</translation>
+    </message>
+    <message>
+        <source>Please, select dictionary in left-hand list.</source>
+        <translation>Seleccione un diccionario en la lista de la izquierda.</translation>
+    </message>
+    <message>
+        <source>&lt; Exiting...</source>
+        <translation>&lt; Desconectando...</translation>
+    </message>
+    <message>
+        <source>! No server selected</source>
+        <translation>! Ningún servidor seleccionado</translation>
+    </message>
+    <message>
+        <source>&lt; Connecting to %1 ...</source>
+        <translation>&lt; Conectando con %1 ...</translation>
+    </message>
+    <message>
+        <source>! Server did not greet; commands not sent</source>
+        <translation>! El servidor no saludó; comandos no enviados</translation>
+    </message>
+    <message>
+        <source>! Database list over %1, connection closed</source>
+        <extracomment>%1 is a size or a number of lines.</extracomment>
+        <translation>! La lista de bases de datos supera %1, conexión cerrada</translation>
+    </message>
+    <message>
+        <source>! Reply over %1, connection closed</source>
+        <translation>! La respuesta supera %1, conexión cerrada</translation>
+    </message>
+    <message>
+        <source> databases present: </source>
+        <extracomment>Follows the count that the server gives, as &quot; 3 &quot;.</extracomment>
+        <translation> bases de datos disponibles: </translation>
+    </message>
+    <message>
+        <source> entries found: </source>
+        <translation> entradas encontradas: </translation>
+    </message>
+    <message>
+        <source>&gt; List of Dictionaries comlete.</source>
+        <translation>&gt; Lista de diccionarios completa.</translation>
+    </message>
+    <message>
+        <source>&gt; Similar words: %1</source>
+        <extracomment>%1 is the list of words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Palabras parecidas: %1</translation>
+    </message>
+    <message>
+        <source>! Settings not saved: the settings files were damaged when read</source>
+        <translation>! Configuración no guardada: los archivos de configuración estaban dañados al leerlos</translation>
+    </message>
+    <message>
+        <source>All dics</source>
+        <translation>Todos los diccionarios</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the word is empty</source>
+        <translation>la palabra está vacía</translation>
+    </message>
+    <message>
+        <source>the word holds a line break or another control character</source>
+        <translation>la palabra contiene un salto de línea u otro carácter de control</translation>
+    </message>
+    <message>
+        <source>unexpected text</source>
+        <translation>texto inesperado</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>give one WORD or dict: URL; quote a phrase (&quot;ice cream&quot;)</source>
+        <translation>indique un solo WORD o una URL dict:; ponga una frase entre comillas (&quot;ice cream&quot;)</translation>
+    </message>
+    <message>
+        <source>--selection takes no WORD or URL</source>
+        <translation>--selection no admite WORD ni URL</translation>
+    </message>
+    <message>
+        <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument (&quot;ice cream&quot;)
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to &quot;!&quot; (the first that has the word), the
+                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+</source>
+        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
+        <translation>Uso: lexon [--selection | WORD | dict://URL]
+     lexon --help | --version
+
+Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
+RFC 2229).
+
+  WORD          buscar WORD en el servidor seleccionado en la ventana, en la
+                base de datos seleccionada allí; una frase es un solo argumento
+                (&quot;ice cream&quot;)
+  dict://URL    abrir un enlace dict: (RFC 2229, sección 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: busca la palabra, m: lista las palabras que coinciden; si
+                no se indican, la base de datos es &quot;!&quot; (la primera que tenga la
+                palabra), la estrategia &quot;.&quot; (la del servidor) y el puerto 2628.
+                Un host que no está en la lista de servidores se usa para esa
+                búsqueda y no se guarda. El usuario y n se leen pero no se usan.
+  --selection   buscar el texto seleccionado (la selección primaria donde el
+                escritorio la tiene; si no, el portapapeles)
+  --help        mostrar esta ayuda y salir
+  --version     mostrar la versión y salir
+
+Cada carpeta de configuración tiene una sola ventana: si ya está abierta, lexon
+le pasa la petición, la trae al frente y termina en el acto.
+Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
+</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not private to this user: another window cannot be found</source>
+        <translation>La carpeta %1 no es privada de este usuario: no se puede encontrar otra ventana</translation>
+    </message>
+    <message>
+        <source>The socket path %1 is too long</source>
+        <translation>La ruta del socket %1 es demasiado larga</translation>
+    </message>
+    <message>
+        <source>The running window does not answer on %1</source>
+        <translation>La ventana abierta no responde en %1</translation>
+    </message>
+    <message>
+        <source>The running window did not take the request</source>
+        <translation>La ventana abierta no aceptó la petición</translation>
+    </message>
+    <message>
+        <source>The running window has the request but has not carried it out yet (is a dialog open there?)</source>
+        <translation>La ventana abierta recibió la petición pero aún no la ha ejecutado (¿hay un diálogo abierto en ella?)</translation>
+    </message>
+    <message>
+        <source>The running window refused the request</source>
+        <translation>La ventana abierta rechazó la petición</translation>
+    </message>
+    <message>
+        <source>Try &apos;lexon --help&apos;.</source>
+        <translation>Pruebe «lexon --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>DictUrl</name>
+    <message>
+        <source>Bad percent escape in the %1 of the dict: URL (a % must be followed by two hex digits)</source>
+        <extracomment>%1 names a part of the URL: user, auth, word, database or strategy.</extracomment>
+        <translation>Escape de porcentaje incorrecto en la parte «%1» de la URL dict: (un % debe ir seguido de dos dígitos hexadecimales)</translation>
+    </message>
+    <message>
+        <source>The %1 of the dict: URL holds a control character</source>
+        <extracomment>%1 names a part of the URL: user, auth, word, database or strategy.</extracomment>
+        <translation>La parte «%1» de la URL dict: contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of the dict: URL is not a valid name</source>
+        <extracomment>%1 is database or strategy, %2 the name the URL gives.</extracomment>
+        <translation>La parte «%1» de la URL dict: («%2») no es un nombre válido</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of the dict: URL is not a number from 1 to %3</source>
+        <extracomment>%1 is port or number, %2 the text the URL gives, %3 the largest value.</extracomment>
+        <translation>La parte «%1» de la URL dict: («%2») no es un número de 1 a %3</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>usuario</translation>
+    </message>
+    <message>
+        <source>auth</source>
+        <translation>auth</translation>
+    </message>
+    <message>
+        <source>The dict: URL has an empty user before its @</source>
+        <translation>La URL dict: tiene un usuario vacío antes de su @</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s IPv6 address lacks its closing ]</source>
+        <translation>A la dirección IPv6 de la URL dict: le falta el ] de cierre</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the dict: URL&apos;s IPv6 address</source>
+        <translation>Texto inesperado tras la dirección IPv6 de la URL dict:</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s IPv6 address &quot;%1&quot; is not valid</source>
+        <translation>La dirección IPv6 «%1» de la URL dict: no es válida</translation>
+    </message>
+    <message>
+        <source>The dict: URL names no host</source>
+        <translation>La URL dict: no indica ningún host</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s host &quot;%1&quot; is not valid</source>
+        <translation>El host «%1» de la URL dict: no es válido</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>puerto</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s path must begin with d: (define) or m: (match)</source>
+        <translation>La ruta de la URL dict: debe empezar por d: (definir) o m: (coincidencias)</translation>
+    </message>
+    <message>
+        <source>The dict: URL has too many fields: %1 is the most it may give</source>
+        <extracomment>%1 is the longest path, as d:word:database:n.</extracomment>
+        <translation>La URL dict: tiene demasiados campos: como máximo %1</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>palabra</translation>
+    </message>
+    <message>
+        <source>The dict: URL names no word</source>
+        <translation>La URL dict: no indica ninguna palabra</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>base de datos</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>estrategia</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>Not a dict: URL</source>
+        <translation>No es una URL dict:</translation>
+    </message>
+    <message>
+        <source>A dict: URL begins with dict:// and a host</source>
+        <translation>Una URL dict: empieza por dict:// y un host</translation>
+    </message>
+    <message>
+        <source>A dict: URL has no query or fragment (? or #)</source>
+        <translation>Una URL dict: no tiene consulta ni fragmento (? o #)</translation>
+    </message>
+    <message>
+        <source>The dict: URL has no path: /d:WORD or /m:WORD must follow the host</source>
+        <translation>La URL dict: no tiene ruta: /d:PALABRA o /m:PALABRA debe seguir al host</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>I/O error: %1</source>
+        <translation>Error de E/S: %1</translation>
+    </message>
+    <message>
+        <source>Invalid filename: %1</source>
+        <translation>Nombre de archivo no válido: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un valor entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>The password key file %1 can be read or changed by other users, so it is not used; allow only its owner to use it (chmod 600 %1)</source>
+        <translation>Otros usuarios pueden leer o modificar el archivo de clave de la contraseña %1, por lo que no se usa; permita el acceso solo a su propietario (chmod 600 %1)</translation>
+    </message>
+    <message>
+        <source>The home folder is unknown, so there is no place for the password key; the password was not saved</source>
+        <translation>Se desconoce la carpeta personal, así que no hay dónde guardar la clave de la contraseña; la contraseña no se guardó</translation>
+    </message>
+    <message>
+        <source>%1; the password was not saved</source>
+        <extracomment>%1 says why the password key file is not used.</extracomment>
+        <translation>%1; la contraseña no se guardó</translation>
+    </message>
+    <message>
+        <source>The password key file %1 is damaged; the password was not saved</source>
+        <translation>El archivo de clave de la contraseña %1 está dañado; la contraseña no se guardó</translation>
+    </message>
+    <message>
+        <source>The password key file %1 could not be read</source>
+        <translation>No se pudo leer el archivo de clave de la contraseña %1</translation>
+    </message>
+    <message>
+        <source>The stored proxy password is kept as it is and not sent to the proxy; enter the password again in Setup.</source>
+        <translation>La contraseña del proxy guardada se conserva tal cual y no se envía al proxy; vuelva a escribir la contraseña en «Configuración».</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read with this account&apos;s password key</source>
+        <translation>La contraseña del proxy guardada no se puede leer con la clave de contraseña de esta cuenta</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read with this account&apos;s password key (%1)</source>
+        <translation>La contraseña del proxy guardada no se puede leer con la clave de contraseña de esta cuenta (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>!The stored proxy password cannot be read; enter it again in Setup</source>
+        <translation>!No se puede leer la contraseña del proxy guardada; vuelva a escribirla en «Configuración»</translation>
+    </message>
+    <message>
+        <source>!Server address longer than 255 bytes</source>
+        <translation>!Dirección del servidor de más de 255 bytes</translation>
+    </message>
+    <message>
+        <source>!Proxy login or password longer than 255 bytes</source>
+        <translation>!Usuario o contraseña del proxy de más de 255 bytes</translation>
+    </message>
+    <message>
+        <source>! Proxy answer over %1, connection closed</source>
+        <translation>! La respuesta del proxy supera %1, conexión cerrada</translation>
+    </message>
+    <message>
+        <source>! Proxy closed the connection before it was set up</source>
+        <translation>! El proxy cerró la conexión antes de establecerla</translation>
+    </message>
+    <message>
+        <source>!Proxy method not supported</source>
+        <translation>!Método del proxy no admitido</translation>
+    </message>
+    <message>
+        <source>!Proxy refused the login</source>
+        <translation>!El proxy rechazó el inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Error del proxy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Requests</name>
+    <message>
+        <source>! Nothing is selected to look up</source>
+        <translation>! No hay nada seleccionado para buscar</translation>
+    </message>
+    <message>
+        <source>! The selection is too long to look up</source>
+        <translation>! La selección es demasiado larga para buscarla</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 holds a line break or the byte 1A, which the settings files cannot hold; nothing was saved</source>
+        <extracomment>%1 names a setting, as &quot;The proxy address&quot;.</extracomment>
+        <translation>%1 contiene un salto de línea o el byte 1A, que los archivos de configuración no admiten; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>The proxy type</source>
+        <translation>El tipo de proxy</translation>
+    </message>
+    <message>
+        <source>The proxy address</source>
+        <translation>La dirección del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy port</source>
+        <translation>El puerto del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy authentication</source>
+        <translation>La autenticación del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy login</source>
+        <translation>El usuario del proxy</translation>
+    </message>
+    <message>
+        <source>The stored proxy password</source>
+        <translation>La contraseña del proxy guardada</translation>
+    </message>
+    <message>
+        <source>The caption of the server at &quot;%1&quot;</source>
+        <translation>El nombre del servidor en «%1»</translation>
+    </message>
+    <message>
+        <source>The address of server &quot;%1&quot;</source>
+        <translation>La dirección del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>A database line of server &quot;%1&quot;</source>
+        <translation>Una línea de base de datos del servidor «%1»</translation>
+    </message>
+    <message>
+        <source>Server &quot;%1&quot; has no address; nothing was saved</source>
+        <translation>El servidor «%1» no tiene dirección; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; is used by another server; nothing was saved</source>
+        <translation>Otro servidor usa la dirección «%1» del servidor «%2»; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>Corrupt file lexon.ini. No %1 key!</source>
+        <translation>Archivo lexon.ini dañado. ¡Falta la clave %1!</translation>
+    </message>
+    <message>
+        <source>Could NOT delete %1</source>
+        <translation>NO se pudo eliminar %1</translation>
+    </message>
+    <message>
+        <source>The server address &quot;%1&quot; cannot name a file in the servers folder</source>
+        <translation>La dirección de servidor «%1» no puede nombrar un archivo de la carpeta servers</translation>
+    </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address is empty!</source>
+        <translation>Archivo de servidor %1.ini dañado. ¡Su dirección está vacía!</translation>
+    </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address %2 is that of another server!</source>
+        <translation>Archivo de servidor %1.ini dañado. ¡Su dirección %2 es la de otro servidor!</translation>
+    </message>
+    <message>
+        <source>The server list is inconsistent; nothing was saved</source>
+        <translation>La lista de servidores es incoherente; no se guardó nada</translation>
+    </message>
+    <message>
+        <source>The settings are being saved by another copy of the program</source>
+        <translation>Otra copia del programa está guardando la configuración</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Enter: next match, Shift+Enter: previous, Esc: back to the text</source>
+        <translation>Intro: siguiente coincidencia, Mayús+Intro: anterior, Esc: volver al texto</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The match shown, and how many there are.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::QtSocket</name>
+    <message>
+        <source>No host to connect to</source>
+        <translation>No hay ningún host al que conectarse</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TForm1</name>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connect/Disconnect</source>
+        <translation>Conectar/Desconectar</translation>
+    </message>
+    <message>
+        <source>Type search word here</source>
+        <translation>Escriba aquí la palabra que busca</translation>
+    </message>
+    <message>
+        <source>Database List</source>
+        <translation>Lista de bases de datos</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Server List</source>
+        <translation>Lista de servidores</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Define Databases</source>
+        <translation>Obtener las bases de datos</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Database Info</source>
+        <translation>Información de la base de datos</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved. Close anyway?</source>
+        <translation>No se pudo guardar la configuración. ¿Cerrar de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TForm2</name>
+    <message>
+        <source>New Server</source>
+        <translation>Servidor nuevo</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so they cannot be changed</source>
+        <translation>No se pudo leer la configuración, así que no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Add new entry?</source>
+        <translation>¿Añadir una entrada nueva?</translation>
+    </message>
+    <message>
+        <source>Empty fields [Caption], [Address] or [Port]</source>
+        <translation>Campos vacíos [Nombre], [Dirección] o [Puerto]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete entry?</source>
+        <translation>¿Seguro que desea eliminar la entrada?</translation>
+    </message>
+    <message>
+        <source>Server &quot;%1&quot; has no address</source>
+        <translation>El servidor «%1» no tiene dirección</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; cannot name a file</source>
+        <translation>La dirección «%1» del servidor «%2» no puede nombrar un archivo</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; is used by another server</source>
+        <translation>Otro servidor usa la dirección «%1» del servidor «%2»</translation>
+    </message>
+    <message>
+        <source>The settings files were damaged when read. OK replaces them with what this dialog shows. Replace them?</source>
+        <translation>Los archivos de configuración estaban dañados al leerlos. Aceptar los sustituye por lo que muestra este diálogo. ¿Sustituirlos?</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>Bases de datos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add/Del</source>
+        <translation>Añadir/Quitar</translation>
+    </message>
+    <message>
+        <source>Add/Delete Server</source>
+        <translation>Añadir/quitar servidor</translation>
+    </message>
+    <message>
+        <source>List of Databases</source>
+        <translation>Lista de bases de datos</translation>
+    </message>
+    <message>
+        <source>Address/IP Of Server</source>
+        <translation>Dirección/IP del servidor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>DONT FORGET To Press &quot;Add&quot; Button</source>
+        <translation>NO OLVIDE pulsar «Añadir/Quitar»</translation>
+    </message>
+    <message>
+        <source>Proxy Address</source>
+        <translation>Dirección del proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Port</source>
+        <translation>Puerto del proxy</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Autenticación</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TranscriptLinks</name>
+    <message>
+        <source>Look up</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TranscriptView</name>
+    <message>
+        <source>! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines</source>
+        <translation>! Texto antiguo eliminado: la transcripción solo conserva los 16 MiB y 200.000 líneas más recientes</translation>
+    </message>
+</context>
+</TS>

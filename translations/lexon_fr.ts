@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Client</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>! Nothing to send</source>
+        <translation>! Rien à envoyer</translation>
+    </message>
+    <message>
+        <source>! Not sent: the server is not set to UTF-8, and the text has characters outside the local code page</source>
+        <translation>! Non envoyé&#xa0;: le serveur n’est pas réglé sur UTF-8 et le texte contient des caractères hors de la page de code locale</translation>
+    </message>
+    <message>
+        <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
+        <translation>! Impossible de chercher le mot&#xa0;: il contient des caractères que la page de code ne peut pas représenter</translation>
+    </message>
+    <message>
+        <source>Please, select dictionary in left-hand list.</source>
+        <translation>Veuillez choisir un dictionnaire dans la liste de gauche.</translation>
+    </message>
+    <message>
+        <source>&lt; Exiting...</source>
+        <translation>&lt; Déconnexion...</translation>
+    </message>
+    <message>
+        <source>! No server selected</source>
+        <translation>! Aucun serveur sélectionné</translation>
+    </message>
+    <message>
+        <source>&lt; Connecting to %1 ...</source>
+        <translation>&lt; Connexion à %1 ...</translation>
+    </message>
+    <message>
+        <source>! Server did not greet; commands not sent</source>
+        <translation>! Le serveur ne s’est pas annoncé&#xa0;; commandes non envoyées</translation>
+    </message>
+    <message>
+        <source>! Database list over %1, connection closed</source>
+        <extracomment>%1 is a size or a number of lines.</extracomment>
+        <translation>! Liste des bases de données au-delà de %1, connexion fermée</translation>
+    </message>
+    <message>
+        <source>! Reply over %1, connection closed</source>
+        <translation>! Réponse au-delà de %1, connexion fermée</translation>
+    </message>
+    <message>
+        <source> databases present: </source>
+        <extracomment>Follows the count that the server gives, as &quot; 3 &quot;.</extracomment>
+        <translation> bases de données présentes&#xa0;: </translation>
+    </message>
+    <message>
+        <source> entries found: </source>
+        <translation> entrées trouvées&#xa0;: </translation>
+    </message>
+    <message>
+        <source>&gt; List of Dictionaries comlete.</source>
+        <translation>&gt; Liste des dictionnaires complète.</translation>
+    </message>
+    <message>
+        <source>&gt; Similar words: %1</source>
+        <extracomment>%1 is the list of words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Mots proches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>! Settings not saved: the settings files were damaged when read</source>
+        <translation>! Paramètres non enregistrés&#xa0;: les fichiers de paramètres étaient endommagés à la lecture</translation>
+    </message>
+    <message>
+        <source>All dics</source>
+        <translation>Tous les dictionnaires</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>the word is empty</source>
+        <translation>le mot est vide</translation>
+    </message>
+    <message>
+        <source>the word holds a line break or another control character</source>
+        <translation>le mot contient un saut de ligne ou un autre caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>unexpected text</source>
+        <translation>texte inattendu</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>give one WORD or dict: URL; quote a phrase (&quot;ice cream&quot;)</source>
+        <translation>donnez un seul WORD ou une URL dict:&#xa0;; mettez une expression entre guillemets (&quot;ice cream&quot;)</translation>
+    </message>
+    <message>
+        <source>--selection takes no WORD or URL</source>
+        <translation>--selection n’accepte ni WORD ni URL</translation>
+    </message>
+    <message>
+        <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument (&quot;ice cream&quot;)
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to &quot;!&quot; (the first that has the word), the
+                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+</source>
+        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
+        <translation>Utilisation&#xa0;: lexon [--selection | WORD | dict://URL]
+              lexon --help | --version
+
+Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
+
+  WORD          chercher WORD sur le serveur choisi dans la fenêtre, dans la
+                base de données choisie&#xa0;; une expression est un seul argument
+                (&quot;ice cream&quot;)
+  dict://URL    ouvrir un lien dict: (RFC 2229, section 5)&#xa0;:
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: cherche le mot, m: liste les mots qui lui correspondent&#xa0;;
+                par défaut, la base de données est &quot;!&quot; (la première qui a le
+                mot), la stratégie &quot;.&quot; (celle du serveur), le port 2628.
+                Un hôte absent de la liste des serveurs sert pour cette
+                recherche sans être enregistré. L’identifiant et n sont lus
+                mais pas utilisés.
+  --selection   chercher le texte sélectionné (la sélection primaire là où le
+                bureau en a une, sinon le presse-papiers)
+  --help        afficher cette aide et quitter
+  --version     afficher la version et quitter
+
+Une seule fenêtre par dossier de paramètres&#xa0;: si elle est déjà ouverte, lexon
+lui transmet la demande, la met au premier plan et quitte aussitôt.
+Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
+</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not private to this user: another window cannot be found</source>
+        <translation>Le dossier %1 n’est pas réservé à cet utilisateur&#xa0;: impossible de trouver une autre fenêtre</translation>
+    </message>
+    <message>
+        <source>The socket path %1 is too long</source>
+        <translation>Le chemin de socket %1 est trop long</translation>
+    </message>
+    <message>
+        <source>The running window does not answer on %1</source>
+        <translation>La fenêtre ouverte ne répond pas sur %1</translation>
+    </message>
+    <message>
+        <source>The running window did not take the request</source>
+        <translation>La fenêtre ouverte n’a pas accepté la demande</translation>
+    </message>
+    <message>
+        <source>The running window has the request but has not carried it out yet (is a dialog open there?)</source>
+        <translation>La fenêtre ouverte a reçu la demande mais ne l’a pas encore exécutée (une boîte de dialogue y est-elle ouverte&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>The running window refused the request</source>
+        <translation>La fenêtre ouverte a refusé la demande</translation>
+    </message>
+    <message>
+        <source>Try &apos;lexon --help&apos;.</source>
+        <translation>Saisissez «&#xa0;lexon --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>DictUrl</name>
+    <message>
+        <source>Bad percent escape in the %1 of the dict: URL (a % must be followed by two hex digits)</source>
+        <extracomment>%1 names a part of the URL: user, auth, word, database or strategy.</extracomment>
+        <translation>Échappement % incorrect dans la partie «&#xa0;%1&#xa0;» de l’URL dict: (un % doit être suivi de deux chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>The %1 of the dict: URL holds a control character</source>
+        <extracomment>%1 names a part of the URL: user, auth, word, database or strategy.</extracomment>
+        <translation>La partie «&#xa0;%1&#xa0;» de l’URL dict: contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of the dict: URL is not a valid name</source>
+        <extracomment>%1 is database or strategy, %2 the name the URL gives.</extracomment>
+        <translation>La partie «&#xa0;%1&#xa0;» de l’URL dict: («&#xa0;%2&#xa0;») n’est pas un nom valide</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of the dict: URL is not a number from 1 to %3</source>
+        <extracomment>%1 is port or number, %2 the text the URL gives, %3 the largest value.</extracomment>
+        <translation>La partie «&#xa0;%1&#xa0;» de l’URL dict: («&#xa0;%2&#xa0;») n’est pas un nombre de 1 à %3</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>utilisateur</translation>
+    </message>
+    <message>
+        <source>auth</source>
+        <translation>auth</translation>
+    </message>
+    <message>
+        <source>The dict: URL has an empty user before its @</source>
+        <translation>L’URL dict: a un utilisateur vide avant son @</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s IPv6 address lacks its closing ]</source>
+        <translation>Il manque le ] fermant à l’adresse IPv6 de l’URL dict:</translation>
+    </message>
+    <message>
+        <source>Unexpected text after the dict: URL&apos;s IPv6 address</source>
+        <translation>Texte inattendu après l’adresse IPv6 de l’URL dict:</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s IPv6 address &quot;%1&quot; is not valid</source>
+        <translation>L’adresse IPv6 «&#xa0;%1&#xa0;» de l’URL dict: n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The dict: URL names no host</source>
+        <translation>L’URL dict: ne donne aucun hôte</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s host &quot;%1&quot; is not valid</source>
+        <translation>L’hôte «&#xa0;%1&#xa0;» de l’URL dict: n’est pas valide</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>The dict: URL&apos;s path must begin with d: (define) or m: (match)</source>
+        <translation>Le chemin de l’URL dict: doit commencer par d: (définir) ou m: (correspondances)</translation>
+    </message>
+    <message>
+        <source>The dict: URL has too many fields: %1 is the most it may give</source>
+        <extracomment>%1 is the longest path, as d:word:database:n.</extracomment>
+        <translation>L’URL dict: a trop de champs&#xa0;: %1 au plus</translation>
+    </message>
+    <message>
+        <source>word</source>
+        <translation>mot</translation>
+    </message>
+    <message>
+        <source>The dict: URL names no word</source>
+        <translation>L’URL dict: ne donne aucun mot</translation>
+    </message>
+    <message>
+        <source>database</source>
+        <translation>base de données</translation>
+    </message>
+    <message>
+        <source>strategy</source>
+        <translation>stratégie</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Not a dict: URL</source>
+        <translation>Ce n’est pas une URL dict:</translation>
+    </message>
+    <message>
+        <source>A dict: URL begins with dict:// and a host</source>
+        <translation>Une URL dict: commence par dict:// et un hôte</translation>
+    </message>
+    <message>
+        <source>A dict: URL has no query or fragment (? or #)</source>
+        <translation>Une URL dict: n’a ni requête ni fragment (? ou #)</translation>
+    </message>
+    <message>
+        <source>The dict: URL has no path: /d:WORD or /m:WORD must follow the host</source>
+        <translation>L’URL dict: n’a pas de chemin&#xa0;: /d:MOT ou /m:MOT doit suivre l’hôte</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error: %1</source>
+        <translation>Erreur d’E/S&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Invalid filename: %1</source>
+        <translation>Nom de fichier non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Password</name>
+    <message>
+        <source>The password key file %1 can be read or changed by other users, so it is not used; allow only its owner to use it (chmod 600 %1)</source>
+        <translation>Le fichier de clé du mot de passe %1 peut être lu ou modifié par d’autres utilisateurs, il n’est donc pas utilisé&#xa0;; n’en autorisez l’accès qu’à son propriétaire (chmod 600 %1)</translation>
+    </message>
+    <message>
+        <source>The home folder is unknown, so there is no place for the password key; the password was not saved</source>
+        <translation>Le dossier personnel est inconnu, il n’y a donc pas de place pour la clé du mot de passe&#xa0;; le mot de passe n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>%1; the password was not saved</source>
+        <extracomment>%1 says why the password key file is not used.</extracomment>
+        <translation>%1&#xa0;; le mot de passe n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The password key file %1 is damaged; the password was not saved</source>
+        <translation>Le fichier de clé du mot de passe %1 est endommagé&#xa0;; le mot de passe n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The password key file %1 could not be read</source>
+        <translation>Le fichier de clé du mot de passe %1 n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The stored proxy password is kept as it is and not sent to the proxy; enter the password again in Setup.</source>
+        <translation>Le mot de passe du proxy enregistré est conservé tel quel et n’est pas envoyé au proxy&#xa0;; saisissez à nouveau le mot de passe dans «&#xa0;Configuration&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read with this account&apos;s password key</source>
+        <translation>Le mot de passe du proxy enregistré ne peut pas être lu avec la clé de mot de passe de ce compte</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read with this account&apos;s password key (%1)</source>
+        <translation>Le mot de passe du proxy enregistré ne peut pas être lu avec la clé de mot de passe de ce compte (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Proxy</name>
+    <message>
+        <source>!The stored proxy password cannot be read; enter it again in Setup</source>
+        <translation>!Le mot de passe du proxy enregistré est illisible&#xa0;; saisissez-le à nouveau dans «&#xa0;Configuration&#xa0;»</translation>
+    </message>
+    <message>
+        <source>!Server address longer than 255 bytes</source>
+        <translation>!Adresse du serveur de plus de 255 octets</translation>
+    </message>
+    <message>
+        <source>!Proxy login or password longer than 255 bytes</source>
+        <translation>!Identifiant ou mot de passe du proxy de plus de 255 octets</translation>
+    </message>
+    <message>
+        <source>! Proxy answer over %1, connection closed</source>
+        <translation>! Réponse du proxy au-delà de %1, connexion fermée</translation>
+    </message>
+    <message>
+        <source>! Proxy closed the connection before it was set up</source>
+        <translation>! Le proxy a fermé la connexion avant qu’elle soit établie</translation>
+    </message>
+    <message>
+        <source>!Proxy method not supported</source>
+        <translation>!Méthode du proxy non prise en charge</translation>
+    </message>
+    <message>
+        <source>!Proxy refused the login</source>
+        <translation>!Le proxy a refusé l’identification</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Erreur du proxy&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Requests</name>
+    <message>
+        <source>! Nothing is selected to look up</source>
+        <translation>! Aucune sélection à chercher</translation>
+    </message>
+    <message>
+        <source>! The selection is too long to look up</source>
+        <translation>! La sélection est trop longue pour être cherchée</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 holds a line break or the byte 1A, which the settings files cannot hold; nothing was saved</source>
+        <extracomment>%1 names a setting, as &quot;The proxy address&quot;.</extracomment>
+        <translation>%1 contient un saut de ligne ou l’octet 1A, que les fichiers de paramètres ne peuvent pas contenir&#xa0;; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The proxy type</source>
+        <translation>Le type de proxy</translation>
+    </message>
+    <message>
+        <source>The proxy address</source>
+        <translation>L’adresse du proxy</translation>
+    </message>
+    <message>
+        <source>The proxy port</source>
+        <translation>Le port du proxy</translation>
+    </message>
+    <message>
+        <source>The proxy authentication</source>
+        <translation>L’authentification du proxy</translation>
+    </message>
+    <message>
+        <source>The proxy login</source>
+        <translation>L’identifiant du proxy</translation>
+    </message>
+    <message>
+        <source>The stored proxy password</source>
+        <translation>Le mot de passe du proxy enregistré</translation>
+    </message>
+    <message>
+        <source>The caption of the server at &quot;%1&quot;</source>
+        <translation>Le nom du serveur à l’adresse «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The address of server &quot;%1&quot;</source>
+        <translation>L’adresse du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A database line of server &quot;%1&quot;</source>
+        <translation>Une ligne de base de données du serveur «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Server &quot;%1&quot; has no address; nothing was saved</source>
+        <translation>Le serveur «&#xa0;%1&#xa0;» n’a pas d’adresse&#xa0;; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; is used by another server; nothing was saved</source>
+        <translation>L’adresse «&#xa0;%1&#xa0;» du serveur «&#xa0;%2&#xa0;» est utilisée par un autre serveur&#xa0;; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>Corrupt file lexon.ini. No %1 key!</source>
+        <translation>Fichier lexon.ini endommagé. Pas de clé %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Could NOT delete %1</source>
+        <translation>%1 n’a PAS pu être supprimé</translation>
+    </message>
+    <message>
+        <source>The server address &quot;%1&quot; cannot name a file in the servers folder</source>
+        <translation>L’adresse de serveur «&#xa0;%1&#xa0;» ne peut pas nommer un fichier du dossier servers</translation>
+    </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address is empty!</source>
+        <translation>Fichier de serveur %1.ini endommagé. Son adresse est vide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address %2 is that of another server!</source>
+        <translation>Fichier de serveur %1.ini endommagé. Son adresse %2 est celle d’un autre serveur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The server list is inconsistent; nothing was saved</source>
+        <translation>La liste des serveurs est incohérente&#xa0;; rien n’a été enregistré</translation>
+    </message>
+    <message>
+        <source>The settings are being saved by another copy of the program</source>
+        <translation>Une autre copie du programme est en train d’enregistrer les paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::FindBar</name>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter: next match, Shift+Enter: previous, Esc: back to the text</source>
+        <translation>Entrée&#xa0;: occurrence suivante, Maj+Entrée&#xa0;: précédente, Échap&#xa0;: retour au texte</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune occurrence</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The match shown, and how many there are.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::QtSocket</name>
+    <message>
+        <source>No host to connect to</source>
+        <translation>Aucun hôte auquel se connecter</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TForm1</name>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connect/Disconnect</source>
+        <translation>Connecter/Déconnecter</translation>
+    </message>
+    <message>
+        <source>Type search word here</source>
+        <translation>Saisissez ici le mot à chercher</translation>
+    </message>
+    <message>
+        <source>Database List</source>
+        <translation>Liste des bases de données</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Server List</source>
+        <translation>Liste des serveurs</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Define Databases</source>
+        <translation>Récupérer les bases de données</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Database Info</source>
+        <translation>Informations sur la base de données</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved. Close anyway?</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés. Fermer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TForm2</name>
+    <message>
+        <source>New Server</source>
+        <translation>Nouveau serveur</translation>
+    </message>
+    <message>
+        <source>The settings could not be read, so they cannot be changed</source>
+        <translation>Les paramètres n’ont pas pu être lus, ils ne peuvent donc pas être modifiés</translation>
+    </message>
+    <message>
+        <source>Add new entry?</source>
+        <translation>Ajouter une nouvelle entrée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Empty fields [Caption], [Address] or [Port]</source>
+        <translation>Champs vides [Nom], [Adresse] ou [Port]</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete entry?</source>
+        <translation>Voulez-vous vraiment supprimer l’entrée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Server &quot;%1&quot; has no address</source>
+        <translation>Le serveur «&#xa0;%1&#xa0;» n’a pas d’adresse</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; cannot name a file</source>
+        <translation>L’adresse «&#xa0;%1&#xa0;» du serveur «&#xa0;%2&#xa0;» ne peut pas nommer un fichier</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; is used by another server</source>
+        <translation>L’adresse «&#xa0;%1&#xa0;» du serveur «&#xa0;%2&#xa0;» est utilisée par un autre serveur</translation>
+    </message>
+    <message>
+        <source>The settings files were damaged when read. OK replaces them with what this dialog shows. Replace them?</source>
+        <translation>Les fichiers de paramètres étaient endommagés à la lecture. OK les remplace par ce que montre cette boîte de dialogue. Les remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Databases</source>
+        <translation>Bases de données</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add/Del</source>
+        <translation>Ajout/Suppr</translation>
+    </message>
+    <message>
+        <source>Add/Delete Server</source>
+        <translation>Ajouter/supprimer un serveur</translation>
+    </message>
+    <message>
+        <source>List of Databases</source>
+        <translation>Liste des bases de données</translation>
+    </message>
+    <message>
+        <source>Address/IP Of Server</source>
+        <translation>Adresse/IP du serveur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>DONT FORGET To Press &quot;Add&quot; Button</source>
+        <translation>N’OUBLIEZ PAS d’appuyer sur «&#xa0;Ajout/Suppr&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Proxy Address</source>
+        <translation>Adresse du proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Port</source>
+        <translation>Port du proxy</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation>Authentification</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TranscriptLinks</name>
+    <message>
+        <source>Look up</source>
+        <translation>Chercher</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TranscriptView</name>
+    <message>
+        <source>! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines</source>
+        <translation>! Texte ancien supprimé&#xa0;: la transcription ne garde que les 16 Mio et 200&#xa0;000 lignes les plus récents</translation>
+    </message>
+</context>
+</TS>
