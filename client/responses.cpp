@@ -50,9 +50,10 @@ void DictClient::ReadReplies(std::string_view bytes) {
         return;
     }
     // A first status line other than the greeting ("421 busy") says the server will not
-    // serve this connection: the commands held for it are dropped with their replies.
+    // serve this connection: the commands held for it are dropped with their replies,
+    // and once its line is shown the connection is closed, so that nothing typed later
+    // goes to it and the next command connects anew.
     const bool refused = greeting && reader_.greeting() == Greeting::Refused;
-    const bool heldDropped = refused && !held_.empty();
     if (refused) {
         reader_.Forget();
         held_.clear();
@@ -73,9 +74,13 @@ void DictClient::ReadReplies(std::string_view bytes) {
         if (reader_.AwaitedCount() != awaiting)
             markedThisChunk_ = false;
     }
-    // The server's line comes first, then what became of the commands.
-    if (heldDropped)
-        AddLine(window_, "! Server did not greet; commands not sent");
+    if (refused) {
+        closing_ = true;
+        socket_.Close();
+        closing_ = false;
+        AddLine(window_, "! Server did not greet; connection closed");
+        return;
+    }
     if (greeting && reader_.Greeted())
         SendHeld();
 }
