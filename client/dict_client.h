@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,6 +141,7 @@ class DictClient {
     bool readPending_ = false;  // another came meanwhile
     bool markedThisChunk_ = false;
     unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
+    std::exception_ptr saveFailure_;         // of a list read, raised after the read
 
     std::string lastWord_;
     std::string responseBuffer_;

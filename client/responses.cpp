@@ -3,6 +3,7 @@
 // shown never depends on how the network cut the reply; the "#" progress marks alone
 // follow the chunks, one for each chunk that carries the reply forward.
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "client/dict_client.h"
@@ -83,6 +84,8 @@ void DictClient::ReadReplies(std::string_view bytes) {
     }
     if (greeting && reader_.Greeted())
         SendHeld();
+    if (saveFailure_)
+        std::rethrow_exception(std::exchange(saveFailure_, nullptr));
 }
 
 namespace {
@@ -169,7 +172,7 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
             // else awaits its reply; it is no command of the user's, so it is neither
             // echoed nor remembered.
             if (!list && event.content.starts_with("552") && !reader_.match().empty())
-                SendCommand(reader_.match(), {Awaited::Matches, {}, {}});
+                SendCommand(reader_.match(), {Awaited::Matches, reader_.word(), {}});
             reader_.EndReply();
             ReleaseResponseBuffer();
             return true;
@@ -191,12 +194,21 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             else
                 responseBuffer_.append(event.content).append("\r\n");
             break;
-        case Kind::Completion:
-            PopulateComboBox(responseBuffer_);
-            AddLine(window_, "> List of Dictionaries comlete.\r\n");
+        case Kind::Completion: {
+            // The reply has ended whether or not the list can be stored: a failed save
+            // must not leave the next command's reply to be read as a list. Its error
+            // is raised once the rest of what came has been read.
+            const std::string list = std::exchange(responseBuffer_, std::string());
             reader_.EndReply();
-            ReleaseResponseBuffer();
+            try {
+                PopulateComboBox(list);
+            } catch (...) {
+                saveFailure_ = std::current_exception();
+                break;
+            }
+            AddLine(window_, "> List of Dictionaries comlete.\r\n");
             break;
+        }
         case Kind::ErrorStatus:
             AddLine(window_, std::string(event.line), ServerCharset());
             reader_.EndReply();
@@ -230,7 +242,9 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
 }
 
 // The words that the server finds close to a word that has no definition, shown in
-// one line as cross-references, each once; nothing when there are none.
+// one line as cross-references, each once; nothing when there are none. The line names
+// the word, since replies to commands given after the look-up may come before it, and
+// it is the server's text: a server of UTF-8 has its words shown as it sent them.
 void DictClient::MatchesEvent(const ReplyEvent& event) {
     switch (event.kind) {
         case Kind::CountHeader:
@@ -245,10 +259,11 @@ void DictClient::MatchesEvent(const ReplyEvent& event) {
             return;
         case Kind::Completion:
             if (!similar_.empty()) {
-                std::string line = "> Similar words: ";
+                std::string line =
+                    "> Similar words for \"" + WithoutOuterBlanks(reader_.word()) + "\": ";
                 for (std::size_t i = 0; i < similar_.size(); ++i)
                     line += (i > 0 ? ", {" : "{") + similar_[i] + "}";
-                AddLine(window_, line);
+                AddLine(window_, line, ServerCharset());
             }
             break;
         case Kind::ErrorStatus:

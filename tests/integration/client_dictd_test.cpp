@@ -79,8 +79,8 @@ TEST_F(ClientDictdTest, AMisspeltWordSuggestsSimilarWords) {
         const char* then;
     } cases[] = {
         // The words and devil databases both have "dictionary": it is listed once.
-        {"dictionry", 0, "> Similar words: {dictionary}\r\n"},
-        {"lexicn", 1, "> Similar words: {lexicon}\r\n"},
+        {"dictionry", 0, "> Similar words for \"dictionry\": {dictionary}\r\n"},
+        {"lexicn", 1, "> Similar words for \"lexicn\": {lexicon}\r\n"},
         {"qzxqzxqzx", 0, ""},
     };
     for (const auto& c : cases) {
@@ -139,6 +139,13 @@ TEST_F(ClientDictdTest, UTF8ServerTextReachesTheWindowAsUtf8) {
     ASSERT_TRUE(LookUp("caf\xC3\xA9"));
     EXPECT_NE(window.transcript.find(" 1  entries found: #"), std::string::npos);
     EXPECT_NE(window.utf8.find("151 \"caf\xC3\xA9\" accents"), std::string::npos)
+        << window.transcript;
+
+    // The similar words too, which the word without its accent brings.
+    ASSERT_TRUE(LookUp("facade"));
+    EXPECT_TRUE(
+        window.utf8.ends_with("> Similar words for \"facade\": {fa\xC3\xA7"
+                              "ade}\r\n"))
         << window.transcript;
 }
 
