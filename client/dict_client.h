@@ -102,6 +102,8 @@ class DictClient {
     // selected one that the command will connect to.
     bool CommandUTF8();
     std::optional<std::string> OutsideWord(const std::string& utf8);
+    // Whether `line` is short enough to send; if not, a line says so.
+    bool FitsCommandLine(const std::string& line);
     void Define(const std::string& word, const std::string& database);
     void Remember(const std::string& typed, Charset charset);
     std::string SelectedDatabaseName();

@@ -5,7 +5,7 @@
 #include "client/dict_url.h"
 
 namespace lexon {
-namespace {
+namespace {}  // namespace
 
 // A word goes into one protocol line: a line break would end it and start another
 // command.
@@ -19,6 +19,8 @@ std::optional<std::string> WordError(std::string_view word) {
         return "the word holds a line break or another control character";
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<std::string> RequestError(const Request& request) {
     switch (request.kind) {
