@@ -156,7 +156,9 @@ TEST_F(ClientDictdTest, ServerClosingIsNoError) {
     ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
     EXPECT_FALSE(window.connected);
     EXPECT_NE(window.transcript.find("221 "), std::string::npos);
-    QTest::qWait(50);
+    // An error of the old connection would come before the next one's greeting.
+    window.transcript.clear();
+    ASSERT_TRUE(ConnectAndGreet());
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
