@@ -181,7 +181,10 @@ TEST_F(RequestsTest, TheSelectionPassesTheChecksOfAWord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QGuiApplication::clipboard()->setText(QString::fromStdString(c.selected));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QString::fromStdString(c.selected), clipboard->supportsSelection()
+                                                                   ? QClipboard::Selection
+                                                                   : QClipboard::Clipboard);
         const std::string before = form->TranscriptText();
         CarryOut(*form, {Kind::Selection, ""});
         EXPECT_EQ(form->TranscriptText(), before + c.shows);
