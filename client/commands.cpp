@@ -1,6 +1,7 @@
 // What the input line and the "D" and "I" buttons send, and the input history.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/translation.h"
 #include "client/dict_client.h"
@@ -34,6 +35,20 @@ std::string QuoteWord(const std::string& word) {
     return quoted + '"';
 }
 
+// RFC 2229 section 2.2: a command line, CR LF included, holds at most 1,024 bytes.
+// A server may cut a longer one or take its rest for another command.
+constexpr std::size_t kMaxCommandLine = 1024;
+
+std::string DefineLine(const std::string& word, const std::string& database) {
+    return "DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(word)) + "\r\n";
+}
+
+std::string MatchLine(const std::string& word, const std::string& database,
+                      const std::string& strategy) {
+    return "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(word)) +
+           "\r\n";
+}
+
 }  // namespace
 
 std::string WithoutOuterBlanks(const std::string& typed) {
@@ -59,10 +74,13 @@ void DictClient::Button2Click() {
                                   "text has characters outside the local code page"));
         return;
     }
-    if (!ConnectForCommand())
+    const bool raw = typed.front() == '!';
+    const std::string database = SelectedDatabaseName();
+    if (!FitsCommandLine(raw ? typed.substr(1) + "\r\n" : DefineLine(typed, database)) ||
+        !ConnectForCommand())
         return;
     std::string work = typed;
-    if (work.front() == '!') {
+    if (raw) {
         work.erase(0, 1);
         // A server answers an empty line with nothing at all.
         if (work.empty())
@@ -70,7 +88,7 @@ void DictClient::Button2Click() {
         else
             SendCommand(work + "\r\n", {Awaited::Plain, {}, {}});
     } else {
-        Define(typed, SelectedDatabaseName());
+        Define(typed, database);
     }
     Remember(typed, charset);
     window_.SetInputText("");
@@ -80,13 +98,23 @@ std::string DictClient::SelectedDatabaseName() {
     return window_.DatabaseIndex() <= 0 ? "*" : DatabaseName(window_.DatabaseText());
 }
 
+bool DictClient::FitsCommandLine(const std::string& line) {
+    if (line.size() <= kMaxCommandLine)
+        return true;
+    AddLine(window_, Tr("Client", "! Not sent: a command line may hold at most 1024 bytes"));
+    return false;
+}
+
 // `word` is as it goes out: in UTF-8 for a server that speaks it.
 void DictClient::Define(const std::string& word, const std::string& database) {
     lastWord_ = word;
-    const std::string quoted = QuoteWord(WithoutOuterBlanks(word));
-    // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close.
-    SendCommand("DEFINE " + database + " " + quoted + "\r\n",
-                {Awaited::Definitions, word, "MATCH " + database + " . " + quoted + "\r\n"});
+    // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close;
+    // for a word that just fits a DEFINE the question is a byte too long, and is not
+    // asked.
+    std::string match = MatchLine(word, database, ".");
+    if (match.size() > kMaxCommandLine)
+        match.clear();
+    SendCommand(DefineLine(word, database), {Awaited::Definitions, word, std::move(match)});
 }
 
 void DictClient::Remember(const std::string& typed, Charset charset) {
@@ -112,20 +140,22 @@ std::optional<std::string> DictClient::OutsideWord(const std::string& utf8) {
 
 void DictClient::LookUp(const std::string& word, const std::string& database) {
     const std::optional<std::string> sent = OutsideWord(word);
-    if (!sent || !ConnectForCommand())
+    const std::string target = database.empty() ? SelectedDatabaseName() : database;
+    if (!sent || !FitsCommandLine(DefineLine(*sent, target)) || !ConnectForCommand())
         return;
-    Define(*sent, database.empty() ? SelectedDatabaseName() : database);
+    Define(*sent, target);
     Remember(*sent, ServerCharset());
 }
 
 void DictClient::Match(const std::string& word, const std::string& database,
                        const std::string& strategy) {
     const std::optional<std::string> sent = OutsideWord(word);
-    if (!sent || !ConnectForCommand())
+    if (!sent)
         return;
-    SendCommand(
-        "MATCH " + database + " " + strategy + " " + QuoteWord(WithoutOuterBlanks(*sent)) + "\r\n",
-        {Awaited::Plain, {}, {}});
+    const std::string line = MatchLine(*sent, database, strategy);
+    if (!FitsCommandLine(line) || !ConnectForCommand())
+        return;
+    SendCommand(line, {Awaited::Plain, {}, {}});
     Remember(*sent, ServerCharset());
 }
 

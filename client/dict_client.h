@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,6 +102,8 @@ class DictClient {
     // selected one that the command will connect to.
     bool CommandUTF8();
     std::optional<std::string> OutsideWord(const std::string& utf8);
+    // Whether `line` is short enough to send; if not, a line says so.
+    bool FitsCommandLine(const std::string& line);
     void Define(const std::string& word, const std::string& database);
     void Remember(const std::string& typed, Charset charset);
     std::string SelectedDatabaseName();
@@ -140,6 +143,7 @@ class DictClient {
     bool readPending_ = false;  // another came meanwhile
     bool markedThisChunk_ = false;
     unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
+    std::exception_ptr saveFailure_;         // of a list read, raised after the read
 
     std::string lastWord_;
     std::string responseBuffer_;

@@ -1,8 +1,10 @@
 #include "client/proxy_handshake.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/translation.h"
+#include "client/ip_literal.h"
 #include "client/line_stream.h"
 #include "encoding/base64.h"
 
@@ -28,18 +30,33 @@ std::string SocksLoginRequest(const std::string& login, const std::string& passw
     return Byte(0x01) + Byte(login.size()) + login + Byte(password.size()) + password;
 }
 
-// RFC 1928 section 4: CONNECT to a domain name (type 03) with the address as
-// configured, a dotted IPv4 address too; the port high byte first.
+// RFC 1928 sections 4 and 5: CONNECT to an IPv4 address (type 01), an IPv6 address
+// (type 04) or, for anything else, a domain name (type 03) as configured; the port
+// high byte first. A proxy takes a literal sent as a name for a name to resolve, and
+// may fail on it.
 std::string SocksConnectRequest(const std::string& address, std::uint16_t port) {
-    return Byte(0x05) + Byte(0x01) + Byte(0x00) + Byte(0x03) + Byte(address.size()) + address +
-           Byte(port >> 8) + Byte(port & 0xFF);
+    std::string destination;
+    if (const std::optional<std::string> ipv4 = Ipv4Bytes(address))
+        destination = Byte(0x01) + *ipv4;
+    else if (const std::optional<std::string> ipv6 = Ipv6Bytes(address))
+        destination = Byte(0x04) + *ipv6;
+    else
+        destination = Byte(0x03) + Byte(address.size()) + address;
+    return Byte(0x05) + Byte(0x01) + Byte(0x00) + destination + Byte(port >> 8) + Byte(port & 0xFF);
+}
+
+// The server as a request target (RFC 9110 section 4.2.2): an IPv6 address stands in
+// brackets, so that its colons are not taken for the port's.
+std::string Authority(const ServersRec& server) {
+    const std::string host =
+        Ipv6Bytes(server.Address) ? "[" + server.Address + "]" : server.Address;
+    return host + ":" + std::to_string(server.Port);
 }
 
 // An empty line leads the request, which servers skip (RFC 7230 section 3.5). Proxies
 // differ in which header they take the credentials from, so both carry them.
 std::string HttpConnectRequest(const ServersRec& server, const ProxyRec& proxy, bool login) {
-    std::string request =
-        "\r\nCONNECT " + server.Address + ":" + std::to_string(server.Port) + " HTTP/1.0\r\n";
+    std::string request = "\r\nCONNECT " + Authority(server) + " HTTP/1.0\r\n";
     if (login) {
         const std::string credentials =
             Base64Encoding(proxy.ProxyLogin + ":" + proxy.ProxyPassword);
@@ -245,6 +262,10 @@ bool ProxyHandshake::HttpAnswerStep() {
          start = end + 1) {
         const std::string_view line =
             LineContent(std::string_view(received_).substr(start, end + 1 - start));
+        // A head that ends past the budget is over it, as one that has not ended yet
+        // is: the verdict does not depend on whether its last bytes came late.
+        if (end >= budget_)
+            break;
         if (start == 0 && !line.starts_with("HTTP/")) {
             state_ = State::Idle;
             return true;

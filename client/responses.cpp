@@ -3,11 +3,13 @@
 // shown never depends on how the network cut the reply; the "#" progress marks alone
 // follow the chunks, one for each chunk that carries the reply forward.
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "base/translation.h"
 #include "client/dict_client.h"
 #include "client/transcript.h"
+#include "encoding/code_page.h"
 #include "encoding/utf_table.h"
 
 namespace lexon {
@@ -51,9 +53,10 @@ void DictClient::ReadReplies(std::string_view bytes) {
         return;
     }
     // A first status line other than the greeting ("421 busy") says the server will not
-    // serve this connection: the commands held for it are dropped with their replies.
+    // serve this connection: the commands held for it are dropped with their replies,
+    // and once its line is shown the connection is closed, so that nothing typed later
+    // goes to it and the next command connects anew.
     const bool refused = greeting && reader_.greeting() == Greeting::Refused;
-    const bool heldDropped = refused && !held_.empty();
     if (refused) {
         reader_.Forget();
         held_.clear();
@@ -74,11 +77,17 @@ void DictClient::ReadReplies(std::string_view bytes) {
         if (reader_.AwaitedCount() != awaiting)
             markedThisChunk_ = false;
     }
-    // The server's line comes first, then what became of the commands.
-    if (heldDropped)
-        AddLine(window_, Tr("Client", "! Server did not greet; commands not sent"));
+    if (refused) {
+        closing_ = true;
+        socket_.Close();
+        closing_ = false;
+        AddLine(window_, Tr("Client", "! Server did not greet; connection closed"));
+        return;
+    }
     if (greeting && reader_.Greeted())
         SendHeld();
+    if (saveFailure_)
+        std::rethrow_exception(std::exchange(saveFailure_, nullptr));
 }
 
 namespace {
@@ -170,7 +179,7 @@ bool DictClient::BeforeBody(const ReplyEvent& event) {
             // else awaits its reply; it is no command of the user's, so it is neither
             // echoed nor remembered.
             if (!list && event.content.starts_with("552") && !reader_.match().empty())
-                SendCommand(reader_.match(), {Awaited::Matches, {}, {}});
+                SendCommand(reader_.match(), {Awaited::Matches, reader_.word(), {}});
             reader_.EndReply();
             ReleaseResponseBuffer();
             return true;
@@ -192,12 +201,21 @@ void DictClient::DatabaseListEvent(const ReplyEvent& event) {
             else
                 responseBuffer_.append(event.content).append("\r\n");
             break;
-        case Kind::Completion:
-            PopulateComboBox(responseBuffer_);
-            AddLine(window_, Tr("Client", "> List of Dictionaries comlete.") + "\r\n");
+        case Kind::Completion: {
+            // The reply has ended whether or not the list can be stored: a failed save
+            // must not leave the next command's reply to be read as a list. Its error
+            // is raised once the rest of what came has been read.
+            const std::string list = std::exchange(responseBuffer_, std::string());
             reader_.EndReply();
-            ReleaseResponseBuffer();
+            try {
+                PopulateComboBox(list);
+            } catch (...) {
+                saveFailure_ = std::current_exception();
+                break;
+            }
+            AddLine(window_, Tr("Client", "> List of Dictionaries comlete.") + "\r\n");
             break;
+        }
         case Kind::ErrorStatus:
             AddLine(window_, std::string(event.line), ServerCharset());
             reader_.EndReply();
@@ -231,7 +249,9 @@ void DictClient::DefinitionsEvent(const ReplyEvent& event) {
 }
 
 // The words that the server finds close to a word that has no definition, shown in
-// one line as cross-references, each once; nothing when there are none.
+// one line as cross-references, each once; nothing when there are none. The line names
+// the word, since replies to commands given after the look-up may come before it, and
+// it is the server's text: a server of UTF-8 has its words shown as it sent them.
 void DictClient::MatchesEvent(const ReplyEvent& event) {
     switch (event.kind) {
         case Kind::CountHeader:
@@ -249,8 +269,15 @@ void DictClient::MatchesEvent(const ReplyEvent& event) {
                 std::string words;
                 for (std::size_t i = 0; i < similar_.size(); ++i)
                     words += (i > 0 ? ", {" : "{") + similar_[i] + "}";
-                //: %1 is the list of words, each in braces, which make it a link.
-                AddLine(window_, Format(Tr("Client", "> Similar words: %1"), {words}));
+                // The words are in the server's characters, and so must the rest be.
+                std::string pattern =
+                    //: %1 is the word looked up, %2 the list of words, each in braces,
+                    //: which make it a link.
+                    Tr("Client", "> Similar words for \"%1\": %2");
+                if (ServerCharset() == Charset::Utf8)
+                    pattern = Local2Unicode(pattern);
+                AddLine(window_, Format(pattern, {WithoutOuterBlanks(reader_.word()), words}),
+                        ServerCharset());
             }
             break;
         case Kind::ErrorStatus:

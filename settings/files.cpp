@@ -297,6 +297,12 @@ std::string SettingsFiles::ReadPassword(const std::string& stored, ProxyRec& pro
     return {};
 }
 
+// A stored database list holds at most what the client takes from a server as one
+// list: the window spends far more on a list item than on its bytes, and the list is
+// read at every start.
+constexpr std::size_t kMaxListBytes = std::size_t{4} << 20;  // the lines with their CR LF
+constexpr std::size_t kMaxListLines = 65536;
+
 WholeInfo SettingsFiles::Read() {
     CountingNotifier notifier(notifier_);
     WholeInfo info;
@@ -328,8 +334,21 @@ WholeInfo SettingsFiles::Read() {
         server.Port = StrToPort(ReadKey(file, "[port]", notifier));
         server.UTF8 = ReadKey(file, "[utf8]", notifier) == "true";
         SearchKey(file, "[bases]", notifier);
+        // A list longer than a server may send (from an older version, or edited by
+        // hand) is read as far as it fits.
+        std::size_t listBytes = 0;
         do {
-            server.Bases.push_back(file.ReadLine());
+            std::string line = file.ReadLine();
+            listBytes += line.size() + 2;
+            if (listBytes > kMaxListBytes || server.Bases.size() == kMaxListLines) {
+                notifier.Warning(Format(Tr("Settings",
+                                           "Corrupt server file %1.ini. Its database list is "
+                                           "longer than 4 MiB or 65,536 lines; only its start "
+                                           "is read!"),
+                                        {name}));
+                break;
+            }
+            server.Bases.push_back(std::move(line));
         } while (!file.AtEnd());
         // Such an entry could not be saved as it stands: its file would be lost or
         // shared with another entry.

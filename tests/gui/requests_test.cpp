@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QProcess>
 #include <QTest>
 #include <cstdlib>
@@ -159,9 +160,42 @@ TEST_F(RequestsTest, AWordFromOutsideIsNeverARawLine) {
     EXPECT_TRUE(Shows("552 ")) << form->TranscriptText();
 }
 
+// The selection is looked up as a WORD argument is, its blanks folded: control
+// characters are refused, and so is a phrase too long for a command line; neither
+// connects.
+TEST_F(RequestsTest, TheSelectionPassesTheChecksOfAWord) {
+    const struct {
+        const char* name;
+        std::string selected;
+        std::string shows;
+    } cases[] = {
+        {"escape sequence", "apple\x1B[2J",
+         "! Cannot look up the selection: the word holds a line break or another control "
+         "character\r\n"},
+        {"NUL", std::string("app\0le", 6),
+         "! Cannot look up the selection: the word holds a line break or another control "
+         "character\r\n"},
+        {"too long for a command line", std::string(1014, 'w'),
+         "! Not sent: a command line may hold at most 1024 bytes\r\n"},
+        {"only blanks", " \n\t ", "! Nothing is selected to look up\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QString::fromStdString(c.selected), clipboard->supportsSelection()
+                                                                   ? QClipboard::Selection
+                                                                   : QClipboard::Clipboard);
+        const std::string before = form->TranscriptText();
+        CarryOut(*form, {Kind::Selection, ""});
+        EXPECT_EQ(form->TranscriptText(), before + c.shows);
+        EXPECT_FALSE(form->Socket().Connecting() || form->Socket().Active());
+    }
+}
+
 // The window for a settings folder runs in this process; the program started again
 // for the same folder hands its link on and exits without a display: building a
-// widget there would fail.
+// widget there would fail. A word too long to send is handed on all the same, and the
+// window says why it is not looked up.
 TEST_F(RequestsTest, ASecondStartHandsItsLinkToTheRunningWindow) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
     const PrivateRuntime runtime;
@@ -172,18 +206,29 @@ TEST_F(RequestsTest, ASecondStartHandsItsLinkToTheRunningWindow) {
     ASSERT_TRUE(single->First());
     ServeRequests(*single, *form, Request{});
 
-    QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    second.setProcessEnvironment(environment);
-    second.start(QString::fromStdString(program.string()),
-                 {QString::fromStdString(Link("d:apple:words"))});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    EXPECT_TRUE(Shows("A round fruit of the apple tree")) << form->TranscriptText();
+    const struct {
+        std::string argument;
+        std::string shows;
+    } cases[] = {
+        {Link("d:apple:words"), "A round fruit of the apple tree"},
+        {std::string((128 << 10) - 1, 'w'),
+         "! Not sent: a command line may hold at most 1024 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument.substr(0, 30));
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        second.setProcessEnvironment(environment);
+        second.start(QString::fromStdString(program.string()),
+                     {QString::fromStdString(c.argument)});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        EXPECT_TRUE(Shows(c.shows)) << form->TranscriptText().substr(0, 2000);
+    }
 
     // A window that has gone leaves nothing that keeps the next start from being the
     // first; while it runs, a further start is not.

@@ -215,8 +215,12 @@ TEST_F(Utf8ServerTest, CodePageServerBehavesAsBefore) {
         "! Not sent: the server is not set to UTF-8, and the text has characters outside the "
         "local code page\n"));
     EXPECT_EQ(form->Edit1->text(), Q("λόγος"));
-    QTest::qWait(50);
-    EXPECT_EQ(localServer.received, "DEFINE * caf\xE9\r\n");
+    // A command sent next arrives behind whatever was sent before it.
+    form->Edit1->clear();
+    TypeKeys(form->Edit1, Q("!HELP"));
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return localServer.received.ends_with("HELP\r\n"); }));
+    EXPECT_EQ(localServer.received, "DEFINE * caf\xE9\r\nHELP\r\n");
 }
 
 }  // namespace

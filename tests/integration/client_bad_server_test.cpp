@@ -14,21 +14,28 @@
 namespace lexon::test {
 namespace {
 
-// Greets every connection and answers each command line with what `answer` returns;
-// `closeAfter` ends the connection once that answer is written.
+// Greets every connection with `greeting` and answers each command line with what
+// `answer` returns; `closeAfter` ends the connection once that answer is written.
+// `received` keeps every line, and `ended` counts the connections that the client
+// closed.
 class ScriptedServer {
   public:
+    std::string greeting = "220 scripted server\r\n";
     std::function<std::string(const std::string& command)> answer;
     bool closeAfter = false;
+    std::string received;
+    int ended = 0;
 
     ScriptedServer() {
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             QTcpSocket* peer = server_.nextPendingConnection();
-            peer->write("220 scripted server\r\n");
+            peer->write(greeting.data(), static_cast<qint64>(greeting.size()));
+            QObject::connect(peer, &QTcpSocket::disconnected, [this] { ++ended; });
             QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] {
                 while (peer->canReadLine()) {
                     const QByteArray line = peer->readLine();
+                    received += line.toStdString();
                     const std::string reply = answer(line.toStdString());
                     peer->write(reply.data(), static_cast<qint64>(reply.size()));
                     if (closeAfter)
@@ -68,6 +75,30 @@ TEST_F(BadServerTest, ClosingInTheMiddleOfAReply) {
     ASSERT_TRUE(ConnectAndGreet());
     EXPECT_EQ(client.CommandState(), Awaited::Plain);
     EXPECT_TRUE(window.transcript.ends_with("220 scripted server\r\n \r\n")) << "greeting shown";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// A server that answers the connection with a refusal in place of the greeting gets
+// nothing: not the word typed before its line came, nor one typed after, which
+// connects anew.
+TEST_F(BadServerTest, AServerThatDoesNotGreetGetsNothing) {
+    server.greeting = "421 server busy\r\n";
+    server.answer = [](const std::string&) { return std::string(); };
+    window.input = "zither";
+    client.Button2Click();
+    ASSERT_TRUE(WaitFor([this] { return server.ended == 1; }));
+    EXPECT_EQ(server.received, "");
+    EXPECT_FALSE(socket.Active());
+    EXPECT_EQ(window.transcript,
+              "< Connecting to Test server ...\r\n\r\n< zither\r\n421 server busy\r\n"
+              "! Server did not greet; connection closed\r\n");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+
+    server.greeting = "220 scripted server\r\n";
+    window.input = "zither";
+    client.Button2Click();
+    ASSERT_TRUE(WaitFor([this] { return !server.received.empty(); }));
+    EXPECT_EQ(server.received, "DEFINE * zither\r\n");
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

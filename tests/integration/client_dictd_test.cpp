@@ -79,8 +79,8 @@ TEST_F(ClientDictdTest, AMisspeltWordSuggestsSimilarWords) {
         const char* then;
     } cases[] = {
         // The words and devil databases both have "dictionary": it is listed once.
-        {"dictionry", 0, "> Similar words: {dictionary}\r\n"},
-        {"lexicn", 1, "> Similar words: {lexicon}\r\n"},
+        {"dictionry", 0, "> Similar words for \"dictionry\": {dictionary}\r\n"},
+        {"lexicn", 1, "> Similar words for \"lexicn\": {lexicon}\r\n"},
         {"qzxqzxqzx", 0, ""},
     };
     for (const auto& c : cases) {
@@ -140,6 +140,13 @@ TEST_F(ClientDictdTest, UTF8ServerTextReachesTheWindowAsUtf8) {
     EXPECT_NE(window.transcript.find(" 1  entries found: #"), std::string::npos);
     EXPECT_NE(window.utf8.find("151 \"caf\xC3\xA9\" accents"), std::string::npos)
         << window.transcript;
+
+    // The similar words too, which the word without its accent brings.
+    ASSERT_TRUE(LookUp("facade"));
+    EXPECT_TRUE(
+        window.utf8.ends_with("> Similar words for \"facade\": {fa\xC3\xA7"
+                              "ade}\r\n"))
+        << window.transcript;
 }
 
 TEST_F(ClientDictdTest, ServerClosingIsNoError) {
@@ -149,7 +156,9 @@ TEST_F(ClientDictdTest, ServerClosingIsNoError) {
     ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
     EXPECT_FALSE(window.connected);
     EXPECT_NE(window.transcript.find("221 "), std::string::npos);
-    QTest::qWait(50);
+    // An error of the old connection would come before the next one's greeting.
+    window.transcript.clear();
+    ASSERT_TRUE(ConnectAndGreet());
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 

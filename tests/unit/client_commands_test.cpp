@@ -1,6 +1,8 @@
 // What the input line and the buttons send, what they echo, and the input history.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/client_fixture.h"
 
 namespace lexon::test {
@@ -82,6 +84,76 @@ TEST_F(CommandsTest, RefusalsLeaveEverythingAsItWas) {
     EXPECT_EQ(socket.opened, 0) << "nothing to send connects nothing";
     EXPECT_EQ(socket.sent, "");
     EXPECT_EQ(client.History()[5], "");
+}
+
+// RFC 2229 section 2.2 allows a command line of 1,024 bytes, CR LF included: a longer
+// one is not sent, from the input line or from outside it, and one line says so;
+// nothing connects, echoes or is remembered. A line that just fits goes out.
+TEST_F(CommandsTest, CommandLinesLongerThanTheProtocolAllowsAreNotSent) {
+    const std::string tooLong = "! Not sent: a command line may hold at most 1024 bytes\r\n";
+    const std::string eAcute = "\xC3\xA9";
+    const auto word = [](std::size_t size) { return std::string(size, 'w'); };
+    // "DEFINE * " and CR LF take 11 bytes, "MATCH * . " and CR LF 12, a raw line's CR LF 2.
+    const struct {
+        const char* name;
+        bool utf8;
+        std::function<void(DictClient&, FakeWindow&)> give;
+        bool sent;
+    } cases[] = {
+        {"typed word that fits", false,
+         [&](DictClient& c, FakeWindow& w) { w.input = word(1013), c.Button2Click(); }, true},
+        {"typed word a byte over", false,
+         [&](DictClient& c, FakeWindow& w) { w.input = word(1014), c.Button2Click(); }, false},
+        {"typed phrase over once quoted", false,
+         [&](DictClient& c, FakeWindow& w) {
+             w.input = word(506) + " " + word(505), c.Button2Click();
+         },
+         false},
+        {"UTF-8 word counted in bytes", true,
+         [&](DictClient& c, FakeWindow& w) {
+             w.input = "";
+             for (int i = 0; i < 507; ++i)
+                 w.input += eAcute;
+             c.Button2Click();
+         },
+         false},
+        {"raw line that fits", false,
+         [&](DictClient& c, FakeWindow& w) { w.input = "!" + word(1022), c.Button2Click(); }, true},
+        {"raw line a byte over", false,
+         [&](DictClient& c, FakeWindow& w) { w.input = "!" + word(1023), c.Button2Click(); },
+         false},
+        {"word from outside", false, [&](DictClient& c, FakeWindow&) { c.LookUp(word(1014)); },
+         false},
+        {"link to a database", false,
+         [&](DictClient& c, FakeWindow&) { c.LookUp(word(1010), "words"); }, false},
+        {"match link", false, [&](DictClient& c, FakeWindow&) { c.Match(word(1013), "*", "."); },
+         false},
+        {"match link that fits", false,
+         [&](DictClient& c, FakeWindow&) { c.Match(word(1012), "*", "."); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentInfo.Servers[0].UTF8 = c.utf8;
+        socket.Close();
+        socket.opened = 0;
+        socket.sent.clear();
+        window.transcript.clear();
+        window.input = "kept";
+        client.ResetForActivation();
+        c.give(client, window);
+        EXPECT_EQ(socket.opened, c.sent ? 1 : 0);
+        if (c.sent) {
+            Connect();
+            EXPECT_EQ(socket.sent.size(), 1024u);
+            Receive("552 no match\r\n");
+            EXPECT_EQ(socket.sent.size(), 1024u)
+                << "no question for similar words that is too long";
+            continue;
+        }
+        EXPECT_EQ(window.transcript, tooLong);
+        EXPECT_EQ(client.History()[5], "") << "not remembered";
+        EXPECT_NE(window.input, "") << "the input line keeps its text";
+    }
 }
 
 // Without a connection, a look-up, D, I or a raw line connects to the selected server

@@ -15,7 +15,7 @@ const std::string kGreeting = Bytes({5, 1, 0});
 const std::string kLoginGreeting = Bytes({5, 1, 2});
 const std::string kLoginRequest = Bytes({1, 4}) + "user" + Bytes({2}) + "pw";
 // To the fixture's server, 127.0.0.1 port 2628.
-const std::string kConnectRequest = Bytes({5, 1, 0, 3, 9}) + "127.0.0.1" + Bytes({0x0A, 0x44});
+const std::string kConnectRequest = Bytes({5, 1, 0, 1, 127, 0, 0, 1, 0x0A, 0x44});
 const std::string kIPv4Reply = Bytes({5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
 const std::string kHttpRequest = "\r\nCONNECT 127.0.0.1:2628 HTTP/1.0\r\n\r\n";
 const std::string kTinyproxyHead =
@@ -127,9 +127,11 @@ TEST_F(ProxyTest, ConnectionEstablishedIsOrdinaryServerText) {
     Run({kTinyproxyHead + kGreetingLine, text});
     EXPECT_EQ(window.transcript, kGreetingShown + text);
 
+    // From a server reached directly it is shown as well; as its first line it is no
+    // greeting.
     UseProxy("NONE", "NO");
     Run({text});
-    EXPECT_EQ(window.transcript, text);
+    EXPECT_EQ(window.transcript, text + "! Server did not greet; connection closed\r\n");
 }
 
 TEST_F(ProxyTest, ANewConnectionStartsAFreshHandshake) {

@@ -146,22 +146,37 @@ TEST_F(QueueTest, EachReplyIsReadAsItsOwnCommandsReply) {
     }
 }
 
-// A server that does not greet will not serve the connection: what was held for it is
-// dropped, with one line, after the server's own.
-TEST_F(QueueTest, AFirstLineOtherThanTheGreetingDropsWhatWasHeld) {
-    Up();
-    Send("dog");
-    client.DefDBClick();
-    Receive("421 busy\r\n");
-    EXPECT_EQ(window.transcript,
-              "\r\n< dog\r\n421 busy\r\n! Server did not greet; commands not sent\r\n");
-    EXPECT_EQ(socket.sent, "");
-    EXPECT_EQ(client.CommandState(), Awaited::Plain);
+// A server that does not greet will not serve the connection: the client shows its
+// line, closes the connection itself and says so; nothing is sent to it, held or typed
+// later, and the next command connects anew.
+TEST_F(QueueTest, AServerThatDoesNotGreetIsLeft) {
+    const std::string told = "! Server did not greet; connection closed\r\n";
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "commands held" : "nothing held");
+        socket.Close();
+        window.transcript.clear();
+        socket.sent.clear();
+        socket.opened = 0;
+        Up();
+        if (held) {
+            Send("dog");
+            client.DefDBClick();
+        }
+        Receive("421 busy\r\n");
+        EXPECT_EQ(window.transcript,
+                  std::string(held ? "\r\n< dog\r\n" : "") + "421 busy\r\n" + told);
+        EXPECT_EQ(socket.sent, "");
+        EXPECT_FALSE(socket.active);
+        EXPECT_FALSE(window.connected);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
 
-    window.transcript.clear();
-    Up();
-    Receive("421 busy\r\n");
-    EXPECT_EQ(window.transcript, "421 busy\r\n") << "nothing held, nothing to tell";
+        Send("cat");
+        EXPECT_EQ(socket.opened, 1) << "the next command connects anew";
+        EXPECT_EQ(socket.sent, "");
+        Up();
+        Receive("220 ready\r\n");
+        EXPECT_EQ(socket.sent, "DEFINE * cat\r\n");
+    }
 }
 
 // Storing a database list may wait for another copy's save, and a box may open while

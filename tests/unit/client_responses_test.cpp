@@ -88,6 +88,50 @@ TEST_F(ResponsesTest, ErrorRepliesEndTheRequestWithTheirLine) {
     }
 }
 
+// The similar words come in the server's own text, like the rest of its replies, and
+// the line names the word they are for: other commands' replies may stand between the
+// look-up and it.
+TEST_F(ResponsesTest, SimilarWordsNameTheirWordInTheServersText) {
+    const std::string noMatch = "552 no match\r\n";
+    const std::string cat =
+        "150 1 definitions retrieved\r\n151 \"cat\" wn \"WordNet\"\r\ncat\r\n.\r\n250 ok\r\n";
+    const struct {
+        const char* name;
+        bool utf8;
+        std::string word;
+        bool queued;
+        std::string matches;
+        std::string line;
+    } cases[] = {
+        {"code page", false, "dictionry", false, "wn \"dictionary\"\r\nwn dictionaries\r\n",
+         "> Similar words for \"dictionry\": {dictionary}, {dictionaries}\r\n"},
+        {"UTF-8", true, "garcon", false, "fd-fra-eng \"gar\xC3\xA7on\"\r\n",
+         "> Similar words for \"garcon\": {gar\xC3\xA7on}\r\n"},
+        {"UTF-8 word", true, "\xC3\xA9l\xC3\xA8v", false, "fd-fra-eng \"\xC3\xA9l\xC3\xA8ve\"\r\n",
+         "> Similar words for \"\xC3\xA9l\xC3\xA8v\": {\xC3\xA9l\xC3\xA8ve}\r\n"},
+        {"after another look-up", false, "dictionry", true, "wn \"dictionary\"\r\n",
+         "> Similar words for \"dictionry\": {dictionary}\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentInfo.Servers[0].UTF8 = c.utf8;
+        window.transcript.clear();
+        window.utf8.clear();
+        socket.sent.clear();
+        LookUp(c.word);
+        if (c.queued)
+            Send("cat");
+        Receive(noMatch);
+        if (c.queued)
+            Receive(cat);
+        ASSERT_TRUE(socket.sent.ends_with("MATCH * . " + c.word + "\r\n"));
+        Receive("152 2 matches found\r\n" + c.matches + ".\r\n250 ok\r\n");
+        EXPECT_TRUE(window.transcript.ends_with(c.line)) << window.transcript;
+        EXPECT_TRUE(window.utf8.ends_with(c.utf8 ? c.line : "")) << "shown as the server's text";
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
+    }
+}
+
 TEST_F(ResponsesTest, DefinitionsInChunks) {
     LookUp("dog");
     const std::size_t mark = window.transcript.size();
@@ -308,14 +352,33 @@ TEST_F(ResponsesTest, HashMarkComparesTheWordAsSent) {
     }
 }
 
-TEST_F(ResponsesTest, FailedSaveLeavesTheListPending) {
+// A list that cannot be stored is still shown, and the error box tells why; the reply
+// has ended all the same, so the next command's reply, in the same chunk or a later
+// one, is read as its own.
+TEST_F(ResponsesTest, FailedSaveEndsTheList) {
     std::filesystem::remove_all(base / "servers");
-    AskDatabases();
-    ReceiveAll({kDbHeader, kDbLines});
-    EXPECT_THROW(Receive(".\r\n250 ok\r\n"), RuntimeError);
-    EXPECT_EQ(window.databases.size(), 3u) << "the list is shown";
-    EXPECT_EQ(client.CommandState(), Awaited::DatabaseList);
-    EXPECT_EQ(window.transcript.find("comlete"), std::string::npos);
+    const std::string definitions =
+        "150 1 definitions retrieved\r\n151 \"dog\" wn \"WordNet\"\r\ndog\r\n.\r\n250 ok\r\n";
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "next reply in the same chunk" : "next reply later");
+        window.transcript.clear();
+        AskDatabases();
+        Send("dog");
+        ReceiveAll({kDbHeader, kDbLines});
+        const std::string end = ".\r\n250 ok\r\n";
+        EXPECT_THROW(Receive(together ? end + definitions : end), RuntimeError);
+        EXPECT_EQ(window.databases.size(), 3u) << "the list is shown";
+        if (!together) {
+            EXPECT_EQ(client.CommandState(), Awaited::Definitions);
+            Receive(definitions);
+        }
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
+        EXPECT_EQ(window.transcript.find("comlete"), std::string::npos);
+        EXPECT_TRUE(window.transcript.ends_with(" 1  entries found: #\r\n\r\n" +
+                                                definitions.substr(definitions.find("151")) +
+                                                std::string(29, '-') + "\r\n"))
+            << window.transcript;
+    }
 }
 
 TEST(StrToArrayTest, SplitsAtCrLfPairsOnly) {

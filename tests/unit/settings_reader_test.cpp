@@ -37,6 +37,19 @@ std::string Server(std::string_view caption, std::string_view address, std::stri
     return out;
 }
 
+std::string Repeated(const std::string& line, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+std::string ListTooLong(const std::string& name) {
+    return "Corrupt server file " + name +
+           ".ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is "
+           "read!";
+}
+
 struct ReaderCase {
     const char* name;
     std::string main;
@@ -209,6 +222,33 @@ std::vector<ReaderCase> Cases() {
          {},
          "The server address \"../lexon\" cannot name a file in the servers folder",
          nullptr},
+        // A stored list is held to what a server may send as one: what fits is read.
+        {"a database list of exactly 65,536 lines",
+         kProxyKeys + Lines({"[servers]", "a"}),
+         {{"a", Server("A", "a", "1", "false", {}) + Repeated("d\r\n", 65536)}},
+         {},
+         "",
+         [](const WholeInfo& info) { EXPECT_EQ(info.Servers[0].Bases.size(), 65536u); }},
+        {"a database list over 65,536 lines",
+         kProxyKeys + Lines({"[servers]", "a", "b"}),
+         {{"a", Server("A", "a", "1", "false", {}) + Repeated("d\r\n", 65537)},
+          {"b", Server("B", "b", "2", "false", {"kept"})}},
+         {ListTooLong("a")},
+         "",
+         [](const WholeInfo& info) {
+             EXPECT_EQ(info.Servers[0].Bases, std::vector<std::string>(65536, "d"));
+             EXPECT_EQ(info.Servers[1].Bases, std::vector<std::string>{"kept"});
+         }},
+        {"a database list over 4 MiB",
+         kProxyKeys + Lines({"[servers]", "a"}),
+         {{"a", Server("A", "a", "1", "false", {}) +
+                    Repeated(std::string((1 << 20) - 2, 'm') + "\r\n", 5)}},
+         {ListTooLong("a")},
+         "",
+         [](const WholeInfo& info) {
+             EXPECT_EQ(info.Servers[0].Bases,
+                       std::vector<std::string>(4, std::string((1 << 20) - 2, 'm')));
+         }},
     };
 }
 

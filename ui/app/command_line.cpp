@@ -6,7 +6,7 @@
 #include "client/dict_url.h"
 
 namespace lexon {
-namespace {
+namespace {}  // namespace
 
 // A word goes into one protocol line: a line break would end it and start another
 // command.
@@ -20,6 +20,8 @@ std::optional<std::string> WordError(std::string_view word) {
         return Tr("CommandLine", "the word holds a line break or another control character");
     return std::nullopt;
 }
+
+namespace {
 
 std::optional<std::string> RequestError(const Request& request) {
     switch (request.kind) {

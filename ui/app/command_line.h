@@ -26,6 +26,10 @@ struct CommandLine {
     std::string error;  // for Error: what is wrong
 };
 
+// What makes `word` no word to look up (empty, or holding a control character), or
+// nothing when it is one.
+std::optional<std::string> WordError(std::string_view word);
+
 // `args` without the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "base/translation.h"
 #include "client/dict_url.h"
@@ -14,9 +15,6 @@
 
 namespace lexon {
 namespace {
-
-// More than a word or a phrase; a selection this long was not meant to be looked up.
-constexpr qsizetype kMaxSelection = 1000;
 
 bool SameHost(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -54,11 +52,14 @@ void LookUpSelection(TForm1& form) {
         AddLine(form, Tr("Requests", "! Nothing is selected to look up"));
         return;
     }
-    if (phrase.size() > kMaxSelection) {
-        AddLine(form, Tr("Requests", "! The selection is too long to look up"));
+    // Folding blanks leaves other control characters, which have no place in a
+    // command line; the client refuses a phrase too long for one.
+    const std::string word = phrase.toStdString();
+    if (const std::optional<std::string> error = WordError(word)) {
+        AddLine(form, Format(Tr("Requests", "! Cannot look up the selection: %1"), {*error}));
         return;
     }
-    form.Client().LookUp(phrase.toStdString());
+    form.Client().LookUp(word);
 }
 
 void OpenUrl(TForm1& form, const DictUrl& url) {

@@ -32,8 +32,10 @@ namespace {
 // A window that has just taken the lock may not listen yet; a request waits this
 // long for it, and as long again for its answer.
 constexpr auto kPatience = std::chrono::seconds(5);
-// More than any request line can be: a longer one is not a request.
-constexpr qint64 kMaxRequest = 64 * 1024;
+// More than any request line can be: a longer one is not a request. One argument may
+// be up to 128 KiB long (Linux's MAX_ARG_STRLEN); its line reaches the window, which
+// tells the user when the word is too long to send.
+constexpr qint64 kMaxRequest = 256 * 1024;
 
 bool PrivateFolder(const std::filesystem::path& folder) {
     struct stat st {};
