@@ -114,6 +114,44 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
     }
 }
 
+// Dropping the oldest lines keeps the look of every line kept, whichever line comes
+// first then, and the notice that takes their place is a "!" line.
+TEST(TranscriptStyleTest, LooksSurviveDroppingOldText) {
+    QPlainTextEdit pane;
+    TranscriptStyler styler(&pane);
+    TranscriptView view(&pane, {.lineLength = 100, .keep = 1000});
+    view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
+    pane.resize(500, 400);
+    pane.show();
+    const QColor dim = pane.palette().color(QPalette::PlaceholderText);
+    bool dropped = false;
+    QObject::connect(pane.document(), &QTextDocument::contentsChange,
+                     [&dropped](int, int removed, int) { dropped = dropped || removed > 0; });
+    int drops = 0;
+    for (int i = 0; i < 60; ++i) {
+        dropped = false;
+        view.Append("151 \"bank\" words \"Lexon test words\"\r\nbank\r\n  A slope.\r\n.\r\n");
+        if (i % 3 == 0)
+            view.Append("250 ok [d/m/c = 1/0/10]\r\n");
+        pane.viewport()->repaint();
+        if (!dropped)
+            continue;
+        ++drops;
+        const QString first = pane.document()->findBlockByNumber(1).text();
+        SCOPED_TRACE(first.toStdString());
+        EXPECT_EQ(LookOfLine(pane, 0).foreground().color().hue(), 0) << "the notice";
+        const QTextCharFormat look = LookOfLine(pane, 1);
+        EXPECT_EQ(look.fontWeight() == QFont::Bold, first.startsWith("151 "));
+        EXPECT_EQ(look.foreground().color() == dim, first == "." || first.startsWith("250 "));
+        // And they are drawn so.
+        pane.verticalScrollBar()->setValue(0);
+        pane.viewport()->grab();
+        for (const QTextBlock& block : {pane.document()->begin(), pane.document()->begin().next()})
+            EXPECT_EQ(block.layout()->formats(), TranscriptStyler::LooksOf(block, pane.palette()));
+    }
+    EXPECT_GT(drops, 5);
+}
+
 TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
     QPlainTextEdit pane;
     TranscriptStyler styler(&pane);
