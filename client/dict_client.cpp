@@ -17,9 +17,11 @@ ServersRec* DictClient::SelectedServer() {
     return &CurrentInfo.Servers[static_cast<std::size_t>(index)];
 }
 
+// A server that a link listed for the session may share its address with a stored
+// one on another port.
 ServersRec* DictClient::ConnectionServer() {
     for (ServersRec& server : CurrentInfo.Servers)
-        if (server.Address == connectionAddress_)
+        if (server.Address == connectionAddress_ && server.Port == connectionPort_)
             return &server;
     return nullptr;
 }
@@ -85,6 +87,7 @@ bool DictClient::OpenConnection() {
     reader_.Forget();
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
+    connectionPort_ = SelectedServer()->Port;
     socket_.Open();
     AddLine(window_, "< Connecting to " + SelectedServer()->Caption + " ...");
     return true;
@@ -111,8 +114,10 @@ void DictClient::ClientSocket1Connect() {
     // being made; an earlier connection's were dropped when it ended.
     reader_.NewConnection();
     ReleaseResponseBuffer();
-    if (connectionAddress_.empty() && SelectedServer() != nullptr)
+    if (connectionAddress_.empty() && SelectedServer() != nullptr) {
         connectionAddress_ = SelectedServer()->Address;
+        connectionPort_ = SelectedServer()->Port;
+    }
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
 }
 

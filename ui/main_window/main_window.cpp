@@ -243,8 +243,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    CurrentInfo = settings_.File2Info();
+    // Forgotten before the read, which may fail: CurrentInfo then holds what Setup
+    // read, without them.
     client_.ForgetUnstoredServers();
+    CurrentInfo = settings_.File2Info();
     readOnce_ = true;
     PopulateSRV();
     lastServerIndex_ = -1;
