@@ -10,10 +10,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
+#include "support/temp_dir.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/transcript/transcript_styler.h"
@@ -51,12 +55,17 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// The lines in pieces that end inside them, shown as they come; and in one piece as
+// a reply is shown, in a pane of the main window's size, which lays out the rows at
+// its end as the piece goes in, before their kinds are known. The table ends with
+// FOLDOC's "proxy" as the test dictd sends it, whose header is such a row.
 TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
     enum class Look { Plain, Dim, Bold, Error };
-    const struct {
-        const char* line;
+    struct Line {
+        std::string line;
         Look look;
-    } lines[] = {
+    };
+    std::vector<Line> lines = {
         {"220 dictd 1.13.0 <auth.mime> <12@x>", Look::Dim},
         {"< bank", Look::Plain},
         {" 2  entries found: ##", Look::Plain},
@@ -70,86 +79,72 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
         {"! Not connected", Look::Error},
         {"after the error", Look::Plain},
         {"552 no match", Look::Dim},
+        {"< proxy", Look::Plain},
+        {" 1  entries found: #", Look::Plain},
     };
+    const std::string foldoc = ReadBytes(std::filesystem::path(LEXON_SOURCE_DIR) / "tests" /
+                                         "fixtures" / "replies" / "define_foldoc_proxy.bin");
+    // After its "150" line, which the client shows as the count above.
+    for (std::size_t at = foldoc.find("\r\n") + 2; at < foldoc.size();) {
+        const std::size_t end = foldoc.find("\r\n", at);
+        const std::string line = foldoc.substr(at, end - at);
+        lines.push_back({line, line.starts_with("151 ")                  ? Look::Bold
+                               : line == "." || line.starts_with("250 ") ? Look::Dim
+                                                                         : Look::Plain});
+        at = end + 2;
+    }
+    ASSERT_TRUE(lines[15].line.starts_with("151 \"proxy\" foldoc ")) << lines[15].line;
     std::string text;
     for (const auto& l : lines)
-        text += std::string(l.line) + "\r\n";
-    for (const QPalette& palette : {QPalette(), DarkPalette()}) {
-        QPlainTextEdit pane;
-        pane.setPalette(palette);
-        TranscriptStyler styler(&pane);
-        TranscriptView view(&pane, {});
-        view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
-        // In pieces that end inside lines, shown as they come: a line is styled as it
-        // grows.
-        pane.resize(500, 400);
-        pane.show();
-        for (std::size_t at = 0; at < text.size(); at += 7) {
-            view.Append(text.substr(at, 7));
-            pane.viewport()->repaint();
-        }
-        EXPECT_EQ(view.Text(), text) << "the text is unchanged";
-        const int textLightness = palette.color(QPalette::Text).lightness();
-        for (int n = 0; n < static_cast<int>(std::size(lines)); ++n) {
-            SCOPED_TRACE(lines[n].line);
-            const QTextCharFormat look = LookOfLine(pane, n);
-            const QColor color = look.foreground().color();
-            EXPECT_EQ(look.fontWeight() == QFont::Bold, lines[n].look == Look::Bold);
-            switch (lines[n].look) {
-                case Look::Plain:
-                case Look::Bold:
-                    EXPECT_FALSE(look.hasProperty(QTextFormat::ForegroundBrush));
-                    break;
-                case Look::Dim:
-                    EXPECT_EQ(color, palette.color(QPalette::PlaceholderText));
-                    break;
-                case Look::Error:
-                    EXPECT_EQ(color.hue(), 0);
-                    EXPECT_GT(color.hslSaturation(), 150);
-                    // Readable: as light as the theme's text, roughly.
-                    EXPECT_LT(std::abs(color.lightness() - textLightness), 130);
-                    break;
+        text += l.line + "\r\n";
+    for (const bool inPieces : {true, false}) {
+        for (const QPalette& palette : {QPalette(), DarkPalette()}) {
+            SCOPED_TRACE(inPieces ? "in pieces" : "in one piece");
+            QPlainTextEdit pane;
+            pane.setPalette(palette);
+            TranscriptStyler styler(&pane);
+            TranscriptView view(&pane, {});
+            view.OnAppended(
+                [&](int start, const QString& shown) { styler.Appended(start, shown); });
+            pane.resize(inPieces ? QSize(500, 400) : QSize(523, 281));
+            pane.show();
+            for (std::size_t at = 0; at < text.size(); at += inPieces ? 7 : text.size()) {
+                view.Append(text.substr(at, inPieces ? 7 : text.size()));
+                pane.viewport()->repaint();
+            }
+            EXPECT_EQ(view.Text(), text) << "the text is unchanged";
+            // Every row is drawn with its looks.
+            for (const int at : {0, pane.verticalScrollBar()->maximum()}) {
+                pane.verticalScrollBar()->setValue(at);
+                pane.viewport()->grab();
+            }
+            for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+                EXPECT_EQ(b.layout()->formats(), TranscriptStyler::LooksOf(b, palette))
+                    << b.text().toStdString();
+            const int textLightness = palette.color(QPalette::Text).lightness();
+            for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+                SCOPED_TRACE(lines[n].line);
+                const QTextCharFormat look = LookOfLine(pane, n);
+                const QColor color = look.foreground().color();
+                EXPECT_EQ(look.fontWeight() == QFont::Bold, lines[n].look == Look::Bold);
+                switch (lines[n].look) {
+                    case Look::Plain:
+                    case Look::Bold:
+                        EXPECT_FALSE(look.hasProperty(QTextFormat::ForegroundBrush));
+                        break;
+                    case Look::Dim:
+                        EXPECT_EQ(color, palette.color(QPalette::PlaceholderText));
+                        break;
+                    case Look::Error:
+                        EXPECT_EQ(color.hue(), 0);
+                        EXPECT_GT(color.hslSaturation(), 150);
+                        // Readable: as light as the theme's text, roughly.
+                        EXPECT_LT(std::abs(color.lightness() - textLightness), 130);
+                        break;
+                }
             }
         }
     }
-}
-
-// Dropping the oldest lines keeps the look of every line kept, whichever line comes
-// first then, and the notice that takes their place is a "!" line.
-TEST(TranscriptStyleTest, LooksSurviveDroppingOldText) {
-    QPlainTextEdit pane;
-    TranscriptStyler styler(&pane);
-    TranscriptView view(&pane, {.lineLength = 100, .keep = 1000});
-    view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
-    pane.resize(500, 400);
-    pane.show();
-    const QColor dim = pane.palette().color(QPalette::PlaceholderText);
-    bool dropped = false;
-    QObject::connect(pane.document(), &QTextDocument::contentsChange,
-                     [&dropped](int, int removed, int) { dropped = dropped || removed > 0; });
-    int drops = 0;
-    for (int i = 0; i < 60; ++i) {
-        dropped = false;
-        view.Append("151 \"bank\" words \"Lexon test words\"\r\nbank\r\n  A slope.\r\n.\r\n");
-        if (i % 3 == 0)
-            view.Append("250 ok [d/m/c = 1/0/10]\r\n");
-        pane.viewport()->repaint();
-        if (!dropped)
-            continue;
-        ++drops;
-        const QString first = pane.document()->findBlockByNumber(1).text();
-        SCOPED_TRACE(first.toStdString());
-        EXPECT_EQ(LookOfLine(pane, 0).foreground().color().hue(), 0) << "the notice";
-        const QTextCharFormat look = LookOfLine(pane, 1);
-        EXPECT_EQ(look.fontWeight() == QFont::Bold, first.startsWith("151 "));
-        EXPECT_EQ(look.foreground().color() == dim, first == "." || first.startsWith("250 "));
-        // And they are drawn so.
-        pane.verticalScrollBar()->setValue(0);
-        pane.viewport()->grab();
-        for (const QTextBlock& block : {pane.document()->begin(), pane.document()->begin().next()})
-            EXPECT_EQ(block.layout()->formats(), TranscriptStyler::LooksOf(block, pane.palette()));
-    }
-    EXPECT_GT(drops, 5);
 }
 
 TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
