@@ -316,6 +316,34 @@ TEST_F(TranscriptReadingTest, FindGoesFromMatchToMatch) {
     EXPECT_EQ(form->TranscriptText(), "an Apple\r\nno\r\napple pie, apple\r\n");
 }
 
+// Text that comes while the bar is open is searched once it has all come, and the
+// view stays with it; only the matches in view are highlighted.
+TEST_F(TranscriptReadingTest, FindKeepsUpWithTextThatComes) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "apple " + std::to_string(i) + "\r\n";
+    form->SetTranscriptText(text);
+    QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(form->Find().Field(), "apple");
+    ASSERT_TRUE(Count().ends_with(" of 200")) << Count();
+    const QScrollBar* bar = form->Memo1->verticalScrollBar();
+    for (int i = 0; i < 100; ++i) {
+        form->AppendTranscript("more apple\r\n");
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Memo1->extraSelections().isEmpty()) << "nothing out of date";
+    }
+    EXPECT_TRUE(Count().ends_with(" of 200")) << Count();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Count().ends_with(" of 300"); })) << Count();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the view stays with the new text";
+    const qsizetype highlighted = form->Memo1->extraSelections().size();
+    EXPECT_GT(highlighted, 0);
+    EXPECT_LT(highlighted, 60) << "only what is in view";
+    // The next match is the first one in view.
+    QTest::keyClick(form->Find().Field(), Qt::Key_Return);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(form->Memo1->textCursor().selectedText(), "apple");
+}
+
 // The size is kept in view.ini for the next start; a damaged file gives the normal one.
 TEST_F(TranscriptReadingTest, ZoomIsKeptForTheNextStart) {
     const int normal = form->Memo1->font().pixelSize();
