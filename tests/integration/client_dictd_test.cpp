@@ -130,7 +130,7 @@ TEST_F(ClientDictdTest, CommandsTypedBackToBackGetTheirOwnReplies) {
     EXPECT_LT(list, help) << shown;
     EXPECT_LT(help, lexicon) << shown;
     EXPECT_NE(lexicon, std::string::npos) << shown;
-    EXPECT_EQ(window.databases.size(), 6u);
+    EXPECT_EQ(window.databases.size(), 7u);
     EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 
