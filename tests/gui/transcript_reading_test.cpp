@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +344,49 @@ TEST_F(TranscriptReadingTest, FindKeepsUpWithTextThatComes) {
     QTest::keyClick(form->Find().Field(), Qt::Key_Return);
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(form->Memo1->textCursor().selectedText(), "apple");
+}
+
+// The bounds of the pixels of `image` for which `ink` holds; empty when none does.
+QRect InkBounds(const QImage& image, const std::function<bool(int x, int y)>& ink) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// IPA's nasal vowel in "garçon /gaʀsɔ̃/", at 8 steps larger: the tilde is drawn above
+// its ɔ, not below the line.
+TEST_F(TranscriptReadingTest, ACombiningMarkSitsOnItsLetter) {
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(form->Edit1, Qt::Key_Plus, Qt::ControlModifier);
+    const auto render = [this](const char* utf8) {
+        form->SetTranscriptText("");
+        form->AppendTranscriptUtf8(utf8);
+        form->Memo1->verticalScrollBar()->setValue(0);
+        return form->Memo1->viewport()->grab().toImage();
+    };
+    const QImage bare = render("s\xC9\x94\r\nbachelor\r\n");
+    const QImage marked = render("s\xC9\x94\xCC\x83\r\nbachelor\r\n");
+    ASSERT_EQ(bare.size(), marked.size());
+    const QRgb background = bare.pixel(bare.width() - 1, 0);
+    // The ɔ: the ink of the first row right of the s.
+    const int letter =
+        form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->findBlockByNumber(0))).x() +
+        form->Memo1->fontMetrics().horizontalAdvance("s");
+    const int rowEnd =
+        form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->findBlockByNumber(1))).top();
+    const QRect o = InkBounds(bare, [&](int x, int y) {
+        return x >= letter && y < rowEnd && bare.pixel(x, y) != background;
+    });
+    const QRect tilde =
+        InkBounds(marked, [&](int x, int y) { return marked.pixel(x, y) != bare.pixel(x, y); });
+    ASSERT_FALSE(o.isEmpty());
+    ASSERT_FALSE(tilde.isEmpty());
+    EXPECT_LT(tilde.bottom(), o.top()) << "above the letter";
+    EXPECT_GT(tilde.center().x(), o.left());
+    EXPECT_LT(tilde.center().x(), o.right());
 }
 
 // The size is kept in view.ini for the next start; a damaged file gives the normal one.

@@ -116,6 +116,13 @@ void TForm1::CreateControls() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
     Memo1->setTabChangesFocus(true);
+    // Shaping Latin and IPA text, Qt draws some of DejaVu's combining marks below the
+    // line (the tilde of IPA's nasal ɔ̃), though the base and the mark come from one
+    // font; unshaped, each mark sits on its letter as the font draws it. Scripts that
+    // need shaping are still shaped.
+    QFont font = Memo1->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    Memo1->setFont(font);
     styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
