@@ -1,5 +1,5 @@
 // Benchmarks that measure a fresh process (start-up, resident size) run their own
-// program again with `--child=<what>`; the child prints two figures on one line.
+// program again with `--child=<what>`; the child prints its figures on one line.
 #pragma once
 
 #include <spawn.h>
@@ -11,10 +11,12 @@
 
 namespace lexon::bench {
 
-// What a child prints: a memory figure in KiB and a time in microseconds.
+// What a child prints: a memory figure in KiB and a time in microseconds, or what a
+// benchmark says it prints instead.
 struct ChildFigures {
     long kib = 0;
     long micros = 0;
+    long moreMicros = 0;  // a second time, for a child that prints three figures
 };
 
 // Runs this program again as `--child=<what>` and reads the figures it prints; zeros
@@ -41,7 +43,7 @@ inline ChildFigures RunChild(const std::string& what) {
     if (spawned == 0) {
         char buffer[128] = {};
         if (::read(out[0], buffer, sizeof buffer - 1) > 0)
-            std::sscanf(buffer, "%ld %ld", &figures.kib, &figures.micros);
+            std::sscanf(buffer, "%ld %ld %ld", &figures.kib, &figures.micros, &figures.moreMicros);
         ::waitpid(pid, nullptr, 0);
     }
     ::close(out[0]);

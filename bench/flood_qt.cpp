@@ -7,6 +7,11 @@
 // - answer_ms: the longest time a key press waited for the window while the flood
 //   ran, at most 1000 being the aim. The key presses come from another thread every
 //   50 ms, posted to the input line as the platform posts its input events.
+// And a 16 MiB definition arriving on a full transcript (16 MiB of lines that hold the
+// word looked for), once with the find bar open on that word and once with it
+// closed, each in a fresh process: the time from the look-up until the reply is
+// shown (and, with the bar open, counted), their ratio (at most 1.2 is the aim), and
+// the longest wait of a key press meanwhile (at most 1000 ms).
 // Run by `make bench`, or alone: build/release/bench/bench_flood_qt.
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -267,8 +272,101 @@ int FloodAsChild(const Shape& shape, Way way) {
     return 0;
 }
 
+// The find bar: a fresh process fills the transcript, opens the bar on "yellow" or
+// leaves it closed, and looks up a word whose 16 MiB definition holds it on every
+// line. Prints the time until the reply was shown, the longest wait of a key press
+// and the time until the bar had counted the matches, in microseconds.
+int ReplyWithFindBarAsChild(bool open) {
+    lexon::test::TempDir folder;
+    lexon::test::SilentNotifier notifier;
+    lexon::PasswordProtector protector{folder / "key"};
+    lexon::SettingsFiles files{folder.path(), notifier, protector};
+    std::filesystem::create_directories(folder / "servers");
+    std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
+                               folder / "utf8.ini");
+    Flood flood;
+    flood.head = "150 1 definitions retrieved\r\n151 \"pear\" db \"A database\"\r\n";
+    flood.line = "  pear, a fruit with red or yellow skin, and a word in every line\r\n";
+    flood.bytes = 16 << 20;
+    flood.tail = ".\r\n250 ok\r\n";
+    lexon::bench::LoopbackServer server([&flood](int fd) { ServeFlood(fd, flood); });
+    lexon::WholeInfo info;
+    info.Proxy.ProxyType = "NONE";
+    info.ServerNames = {"127.0.0.1"};
+    info.Servers = {{"Reply", "127.0.0.1", server.port(), false, {}}};
+    files.Info2File(info);
+
+    lexon::TForm1 form(files, folder.path());
+    form.show();
+    form.activateWindow();
+    Spin([&] { return form.SRVs->count() == 1; }, std::chrono::seconds(5));
+    // A full transcript: it keeps 16 MiB, so what comes next drops as much.
+    std::string piece;
+    for (int i = 0; piece.size() < (1u << 20); ++i)
+        piece += "  line " + std::to_string(i) + ": a yellow skin\r\n";
+    for (int i = 0; i < 17; ++i)
+        form.AppendTranscript(piece);
+    if (open) {
+        form.Find().Open();
+        form.Find().Field()->setText("yellow");
+    }
+    form.Client().Button1Click();
+    Spin([&] { return form.TranscriptText().ends_with("220 flood server\r\n \r\n"); },
+         std::chrono::seconds(5));
+    Spin([] { return false; }, std::chrono::milliseconds(500));
+    const QString counted = form.Find().Count()->text();
+
+    KeyProbe probe(form.Edit1);
+    const auto begin = Clock::now();
+    form.Edit1->setText("pear");
+    form.Client().Button2Click();
+    Spin([&] { return form.Client().CommandState() == lexon::Awaited::Plain; },
+         std::chrono::seconds(60));
+    QApplication::processEvents();
+    form.Memo1->viewport()->repaint();
+    const auto shown = Clock::now() - begin;
+    // With the bar open, the count follows once the text has settled.
+    if (open)
+        Spin([&] { return form.Find().Count()->text() != counted; }, std::chrono::seconds(60));
+    const auto counted_at = Clock::now() - begin;
+    Spin([] { return false; }, std::chrono::milliseconds(500));  // what the window does after
+    probe.Stop();
+    form.Client().DropConnection();
+    const auto us = [](Clock::duration d) {
+        return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+    };
+    std::printf("%ld %ld %ld\n", us(shown), static_cast<long>(probe.LongestMs() * 1000),
+                us(counted_at));
+    return 0;
+}
+
 using lexon::bench::ChildFigures;
 using lexon::bench::RunChild;
+
+// The child's figures are times here: until the reply was shown, the longest wait of a
+// key press, and until the find bar had counted the matches.
+void BM_ReplyWithFindBar(benchmark::State& state) {
+    ChildFigures closed, open;
+    for (auto _ : state) {
+        closed = RunChild("find/closed");
+        open = RunChild("find/open");
+    }
+    if (closed.kib == 0 || open.kib == 0) {
+        state.SkipWithError("a child printed nothing");
+        return;
+    }
+    const double closedMs = static_cast<double>(closed.kib) / 1000;
+    const double openMs = static_cast<double>(open.kib) / 1000;
+    const double answerClosedMs = static_cast<double>(closed.micros) / 1000;
+    const double answerOpenMs = static_cast<double>(open.micros) / 1000;
+    state.counters["closed_ms"] = closedMs;
+    state.counters["open_ms"] = openMs;
+    state.counters["ratio"] = openMs / closedMs;
+    state.counters["answer_closed_ms"] = answerClosedMs;
+    state.counters["answer_open_ms"] = answerOpenMs;
+    state.counters["counted_ms"] = static_cast<double>(open.moreMicros) / 1000;
+    state.counters["within"] = openMs / closedMs <= 1.2 && answerOpenMs <= 1000 ? 1 : 0;
+}
 
 void BM_Flood(benchmark::State& state, const std::string& what) {
     ChildFigures figures;
@@ -291,6 +389,8 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();
+    if (argc == 2 && std::strncmp(argv[1], "--child=find/", 13) == 0)
+        return ReplyWithFindBarAsChild(std::strcmp(argv[1] + 13, "open") == 0);
     if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0) {
         const std::string what = argv[1] + 8;
         for (const Shape& shape : kShapes)
@@ -306,6 +406,9 @@ int main(int argc, char** argv) {
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
+    benchmark::RegisterBenchmark("BM_ReplyWithFindBar", BM_ReplyWithFindBar)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -160,7 +160,7 @@ void DictClient::Match(const std::string& word, const std::string& database,
 }
 
 void DictClient::AddUnstoredServer(ServersRec server) {
-    unstored_.push_back(server.Address);
+    unstored_.push_back(CurrentInfo.Servers.size());
     CurrentInfo.ServerNames.push_back(server.Address);
     CurrentInfo.Servers.push_back(std::move(server));
 }

@@ -18,9 +18,11 @@ ServersRec* DictClient::SelectedServer() {
     return &CurrentInfo.Servers[static_cast<std::size_t>(index)];
 }
 
+// A server that a link listed for the session may share its address with a stored
+// one on another port.
 ServersRec* DictClient::ConnectionServer() {
     for (ServersRec& server : CurrentInfo.Servers)
-        if (server.Address == connectionAddress_)
+        if (server.Address == connectionAddress_ && server.Port == connectionPort_)
             return &server;
     return nullptr;
 }
@@ -86,6 +88,7 @@ bool DictClient::OpenConnection() {
     reader_.Forget();
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
+    connectionPort_ = SelectedServer()->Port;
     socket_.Open();
     AddLine(window_, Format(Tr("Client", "< Connecting to %1 ..."), {SelectedServer()->Caption}));
     return true;
@@ -112,8 +115,10 @@ void DictClient::ClientSocket1Connect() {
     // being made; an earlier connection's were dropped when it ended.
     reader_.NewConnection();
     ReleaseResponseBuffer();
-    if (connectionAddress_.empty() && SelectedServer() != nullptr)
+    if (connectionAddress_.empty() && SelectedServer() != nullptr) {
         connectionAddress_ = SelectedServer()->Address;
+        connectionPort_ = SelectedServer()->Port;
+    }
     ProxyStep(proxy_.Start(CurrentInfo.Proxy, ConnectionServer()));
 }
 

@@ -54,7 +54,8 @@ class DictClient {
     void Match(const std::string& word, const std::string& database, const std::string& strategy);
 
     // A server named by a link that is not in the list: it joins CurrentInfo for as
-    // long as the window keeps it, but is never written to the settings files.
+    // long as the window keeps it, but is never written to the settings files, and a
+    // stored server with the same address is stored as it is.
     void AddUnstoredServer(ServersRec server);
     // CurrentInfo has been read afresh and holds no such server any more.
     void ForgetUnstoredServers() { unstored_.clear(); }
@@ -127,14 +128,15 @@ class DictClient {
     SettingsFiles& settings_;
 
     Budgets budgets_;
-    // The address of the server that the connection was opened to: its replies belong
-    // to it, whatever the server list selects meanwhile.
+    // The server that the connection was opened to: its replies belong to it, whatever
+    // the server list selects meanwhile.
     std::string connectionAddress_;
+    std::uint16_t connectionPort_ = 0;
     // Commands given before the server's greeting, sent once it has come; their
     // replies are awaited already.
     std::vector<std::string> held_;
-    // The addresses of the servers that AddUnstoredServer added.
-    std::vector<std::string> unstored_;
+    // Where in CurrentInfo.Servers AddUnstoredServer put its servers, in order.
+    std::vector<std::size_t> unstored_;
     bool closing_ = false;  // the client itself is closing the connection
 
     ProxyHandshake proxy_;

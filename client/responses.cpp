@@ -321,12 +321,9 @@ bool DictClient::SaveSettings() {
         return true;
     }
     WholeInfo stored = CurrentInfo;
-    for (std::size_t i = stored.Servers.size(); i-- > 0;) {
-        if (std::find(unstored_.begin(), unstored_.end(), stored.Servers[i].Address) ==
-            unstored_.end())
-            continue;
-        stored.Servers.erase(stored.Servers.begin() + static_cast<std::ptrdiff_t>(i));
-        stored.ServerNames.erase(stored.ServerNames.begin() + static_cast<std::ptrdiff_t>(i));
+    for (auto i = unstored_.rbegin(); i != unstored_.rend(); ++i) {
+        stored.Servers.erase(stored.Servers.begin() + static_cast<std::ptrdiff_t>(*i));
+        stored.ServerNames.erase(stored.ServerNames.begin() + static_cast<std::ptrdiff_t>(*i));
     }
     settings_.Info2File(stored);
     return true;

@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -137,6 +139,28 @@ TEST_F(RequestsTest, ALinkToAnUnlistedServerUsesItWithoutStoringIt) {
     EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
 }
 
+// A link to another port of a listed address is a server of its own: the listed one
+// keeps its file, its port and its databases.
+TEST_F(RequestsTest, ALinkToAnotherPortOfAListedAddressLeavesThatServerStored) {
+    ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
+    WholeInfo info = files.File2Info();
+    info.ServerNames.push_back("127.0.0.1");
+    info.Servers.push_back({"Listed", "127.0.0.1", 1, false, {"old \"Listed databases\""}});
+    files.Info2File(info);
+    form->FormActivate();
+    const auto before = Snapshot();
+    CarryOut(*form, {Kind::Url, Link("d:apple:words")});
+    ASSERT_EQ(form->SRVs->count(), 3);
+    EXPECT_EQ(form->SRVs->currentIndex(), 2);
+    EXPECT_TRUE(Shows("A round fruit of the apple tree")) << form->TranscriptText();
+    QTest::mouseClick(form->DefDB, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->DBs->count() > 2; }, 10000));
+    EXPECT_EQ(CurrentInfo.Servers[1].Bases, std::vector<std::string>{"old \"Listed databases\""});
+    form->close();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
+}
+
 TEST_F(RequestsTest, ALinkToAListedServerSelectsItAndMatchesShowTheList) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
     WholeInfo info = files.File2Info();
@@ -190,6 +214,85 @@ TEST_F(RequestsTest, TheSelectionPassesTheChecksOfAWord) {
         EXPECT_EQ(form->TranscriptText(), before + c.shows);
         EXPECT_FALSE(form->Socket().Connecting() || form->Socket().Active());
     }
+}
+
+// Requests handed on while a modal dialog is open wait until it has closed; of a
+// burst, the newest is carried out and the others are dropped with one line.
+class WaitingRequestsTest : public RequestsTest {
+  protected:
+    void SetUp() override {
+        RequestsTest::SetUp();
+        single.emplace(base.path());
+        ASSERT_TRUE(single->First());
+        ServeRequests(*single, *form, Request{});
+    }
+    // Hands `request` on as a second start does; true once the peer has heard back.
+    std::shared_ptr<bool> HandOn(const Request& request) {
+        auto answered = std::make_shared<bool>(false);
+        emit single->requested(request, [answered] { *answered = true; });
+        return answered;
+    }
+    // Runs `inside` while `open` shows a modal dialog, then closes that dialog.
+    void WhileADialogIsOpen(const std::function<void()>& open,
+                            const std::function<void()>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            inside();
+            ran = true;
+            dialog->close();
+        });
+        open();
+        ASSERT_TRUE(ran);
+    }
+    std::string ClosedPortLink(const std::string& word) { return "dict://127.0.0.1:1/d:" + word; }
+
+    PrivateRuntime runtime;
+    std::optional<SingleWindow> single;
+};
+
+TEST_F(WaitingRequestsTest, ABurstDuringSetupGivesOneLookUpAfterIt) {
+    std::vector<std::shared_ptr<bool>> answered;
+    WhileADialogIsOpen(
+        [this] { form->SetupClick(); },
+        [&] {
+            for (int i = 0; i < 20; ++i)
+                answered.push_back(HandOn({Kind::Url, ClosedPortLink("word" + std::to_string(i))}));
+            // Nothing behind the dialog: no server listed, no look-up.
+            QApplication::processEvents();
+            EXPECT_EQ(form->TranscriptText().find("< word"), std::string::npos);
+            EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
+        });
+    for (const auto& a : answered)
+        EXPECT_TRUE(*a) << "a waiting request has been taken";
+    EXPECT_TRUE(
+        Shows("! Requests dropped while a dialog was open: 19 (the newest is carried "
+              "out)\r\n"))
+        << form->TranscriptText();
+    EXPECT_TRUE(Shows("< word19\r\n")) << form->TranscriptText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::ShownBoxes().empty(); }, 10000));
+    EXPECT_EQ(MessageBoxes::ShownBoxes().size(), 1u) << "one box, for the newest";
+    EXPECT_EQ(form->SRVs->count(), 2);
+    EXPECT_EQ(form->SRVs->currentText().toStdString(), "127.0.0.1:1");
+    EXPECT_EQ(form->TranscriptText().find("< word18"), std::string::npos);
+}
+
+TEST_F(WaitingRequestsTest, AWordDuringAMessageBoxWaitsForIt) {
+    ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
+    CarryOut(*form, {Kind::Url, Link("d:apple:words")});
+    ASSERT_TRUE(Shows("A round fruit of the apple tree"));
+    MessageBoxes::SetDefaultAnswer(std::nullopt);
+    WhileADialogIsOpen([this] { MessageBoxes::ShowError(form.get(), "Something failed"); },
+                       [&] {
+                           HandOn({Kind::Word, "bank"});
+                           QApplication::processEvents();
+                           EXPECT_EQ(form->TranscriptText().find("< bank"), std::string::npos);
+                       });
+    MessageBoxes::SetDefaultAnswer(MsgResult::Ok);
+    EXPECT_TRUE(Shows("< bank\r\n")) << form->TranscriptText();
+    EXPECT_TRUE(Shows("sloping")) << form->TranscriptText();
+    EXPECT_EQ(form->TranscriptText().find("! Requests dropped"), std::string::npos);
 }
 
 // The window for a settings folder runs in this process; the program started again

@@ -6,16 +6,22 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWheelEvent>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
+#include "support/temp_dir.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/transcript/transcript_styler.h"
@@ -53,12 +59,17 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// The lines in pieces that end inside them, shown as they come; and in one piece as
+// a reply is shown, in a pane of the main window's size, which lays out the rows at
+// its end as the piece goes in, before their kinds are known. The table ends with
+// FOLDOC's "proxy" as the test dictd sends it, whose header is such a row.
 TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
     enum class Look { Plain, Dim, Bold, Error };
-    const struct {
-        const char* line;
+    struct Line {
+        std::string line;
         Look look;
-    } lines[] = {
+    };
+    std::vector<Line> lines = {
         {"220 dictd 1.13.0 <auth.mime> <12@x>", Look::Dim},
         {"< bank", Look::Plain},
         {" 2  entries found: ##", Look::Plain},
@@ -72,45 +83,69 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
         {"! Not connected", Look::Error},
         {"after the error", Look::Plain},
         {"552 no match", Look::Dim},
+        {"< proxy", Look::Plain},
+        {" 1  entries found: #", Look::Plain},
     };
+    const std::string foldoc = ReadBytes(std::filesystem::path(LEXON_SOURCE_DIR) / "tests" /
+                                         "fixtures" / "replies" / "define_foldoc_proxy.bin");
+    // After its "150" line, which the client shows as the count above.
+    for (std::size_t at = foldoc.find("\r\n") + 2; at < foldoc.size();) {
+        const std::size_t end = foldoc.find("\r\n", at);
+        const std::string line = foldoc.substr(at, end - at);
+        lines.push_back({line, line.starts_with("151 ")                  ? Look::Bold
+                               : line == "." || line.starts_with("250 ") ? Look::Dim
+                                                                         : Look::Plain});
+        at = end + 2;
+    }
+    ASSERT_TRUE(lines[15].line.starts_with("151 \"proxy\" foldoc ")) << lines[15].line;
     std::string text;
     for (const auto& l : lines)
-        text += std::string(l.line) + "\r\n";
-    for (const QPalette& palette : {QPalette(), DarkPalette()}) {
-        QPlainTextEdit pane;
-        pane.setPalette(palette);
-        TranscriptStyler styler(&pane);
-        TranscriptView view(&pane, {});
-        view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
-        // In pieces that end inside lines, shown as they come: a line is styled as it
-        // grows.
-        pane.resize(500, 400);
-        pane.show();
-        for (std::size_t at = 0; at < text.size(); at += 7) {
-            view.Append(text.substr(at, 7));
-            pane.viewport()->repaint();
-        }
-        EXPECT_EQ(view.Text(), text) << "the text is unchanged";
-        const int textLightness = palette.color(QPalette::Text).lightness();
-        for (int n = 0; n < static_cast<int>(std::size(lines)); ++n) {
-            SCOPED_TRACE(lines[n].line);
-            const QTextCharFormat look = LookOfLine(pane, n);
-            const QColor color = look.foreground().color();
-            EXPECT_EQ(look.fontWeight() == QFont::Bold, lines[n].look == Look::Bold);
-            switch (lines[n].look) {
-                case Look::Plain:
-                case Look::Bold:
-                    EXPECT_FALSE(look.hasProperty(QTextFormat::ForegroundBrush));
-                    break;
-                case Look::Dim:
-                    EXPECT_EQ(color, palette.color(QPalette::PlaceholderText));
-                    break;
-                case Look::Error:
-                    EXPECT_EQ(color.hue(), 0);
-                    EXPECT_GT(color.hslSaturation(), 150);
-                    // Readable: as light as the theme's text, roughly.
-                    EXPECT_LT(std::abs(color.lightness() - textLightness), 130);
-                    break;
+        text += l.line + "\r\n";
+    for (const bool inPieces : {true, false}) {
+        for (const QPalette& palette : {QPalette(), DarkPalette()}) {
+            SCOPED_TRACE(inPieces ? "in pieces" : "in one piece");
+            QPlainTextEdit pane;
+            pane.setPalette(palette);
+            TranscriptStyler styler(&pane);
+            TranscriptView view(&pane, {});
+            view.OnAppended(
+                [&](int start, const QString& shown) { styler.Appended(start, shown); });
+            pane.resize(inPieces ? QSize(500, 400) : QSize(523, 281));
+            pane.show();
+            for (std::size_t at = 0; at < text.size(); at += inPieces ? 7 : text.size()) {
+                view.Append(text.substr(at, inPieces ? 7 : text.size()));
+                pane.viewport()->repaint();
+            }
+            EXPECT_EQ(view.Text(), text) << "the text is unchanged";
+            // Every row is drawn with its looks.
+            for (const int at : {0, pane.verticalScrollBar()->maximum()}) {
+                pane.verticalScrollBar()->setValue(at);
+                pane.viewport()->grab();
+            }
+            for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+                EXPECT_EQ(b.layout()->formats(), TranscriptStyler::LooksOf(b, palette))
+                    << b.text().toStdString();
+            const int textLightness = palette.color(QPalette::Text).lightness();
+            for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+                SCOPED_TRACE(lines[n].line);
+                const QTextCharFormat look = LookOfLine(pane, n);
+                const QColor color = look.foreground().color();
+                EXPECT_EQ(look.fontWeight() == QFont::Bold, lines[n].look == Look::Bold);
+                switch (lines[n].look) {
+                    case Look::Plain:
+                    case Look::Bold:
+                        EXPECT_FALSE(look.hasProperty(QTextFormat::ForegroundBrush));
+                        break;
+                    case Look::Dim:
+                        EXPECT_EQ(color, palette.color(QPalette::PlaceholderText));
+                        break;
+                    case Look::Error:
+                        EXPECT_EQ(color.hue(), 0);
+                        EXPECT_GT(color.hslSaturation(), 150);
+                        // Readable: as light as the theme's text, roughly.
+                        EXPECT_LT(std::abs(color.lightness() - textLightness), 130);
+                        break;
+                }
             }
         }
     }
@@ -311,6 +346,77 @@ TEST_F(TranscriptReadingTest, FindGoesFromMatchToMatch) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(SelectionStart(), second) << "the selection stays where it was";
     EXPECT_EQ(form->TranscriptText(), "an Apple\r\nno\r\napple pie, apple\r\n");
+}
+
+// Text that comes while the bar is open is searched once it has all come, and the
+// view stays with it; only the matches in view are highlighted.
+TEST_F(TranscriptReadingTest, FindKeepsUpWithTextThatComes) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "apple " + std::to_string(i) + "\r\n";
+    form->SetTranscriptText(text);
+    QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(form->Find().Field(), "apple");
+    ASSERT_TRUE(Count().ends_with(" of 200")) << Count();
+    const QScrollBar* bar = form->Memo1->verticalScrollBar();
+    for (int i = 0; i < 100; ++i) {
+        form->AppendTranscript("more apple\r\n");
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Memo1->extraSelections().isEmpty()) << "nothing out of date";
+    }
+    EXPECT_TRUE(Count().ends_with(" of 200")) << Count();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Count().ends_with(" of 300"); })) << Count();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the view stays with the new text";
+    const qsizetype highlighted = form->Memo1->extraSelections().size();
+    EXPECT_GT(highlighted, 0);
+    EXPECT_LT(highlighted, 60) << "only what is in view";
+    // The next match is the first one in view.
+    QTest::keyClick(form->Find().Field(), Qt::Key_Return);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(form->Memo1->textCursor().selectedText(), "apple");
+}
+
+// The bounds of the pixels of `image` for which `ink` holds; empty when none does.
+QRect InkBounds(const QImage& image, const std::function<bool(int x, int y)>& ink) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// IPA's nasal vowel in "garçon /gaʀsɔ̃/", at 8 steps larger: the tilde is drawn above
+// its ɔ, not below the line.
+TEST_F(TranscriptReadingTest, ACombiningMarkSitsOnItsLetter) {
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(form->Edit1, Qt::Key_Plus, Qt::ControlModifier);
+    const auto render = [this](const char* utf8) {
+        form->SetTranscriptText("");
+        form->AppendTranscriptUtf8(utf8);
+        form->Memo1->verticalScrollBar()->setValue(0);
+        return form->Memo1->viewport()->grab().toImage();
+    };
+    const QImage bare = render("s\xC9\x94\r\nbachelor\r\n");
+    const QImage marked = render("s\xC9\x94\xCC\x83\r\nbachelor\r\n");
+    ASSERT_EQ(bare.size(), marked.size());
+    const QRgb background = bare.pixel(bare.width() - 1, 0);
+    // The ɔ: the ink of the first row right of the s.
+    const int letter =
+        form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->findBlockByNumber(0))).x() +
+        form->Memo1->fontMetrics().horizontalAdvance("s");
+    const int rowEnd =
+        form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->findBlockByNumber(1))).top();
+    const QRect o = InkBounds(bare, [&](int x, int y) {
+        return x >= letter && y < rowEnd && bare.pixel(x, y) != background;
+    });
+    const QRect tilde =
+        InkBounds(marked, [&](int x, int y) { return marked.pixel(x, y) != bare.pixel(x, y); });
+    ASSERT_FALSE(o.isEmpty());
+    ASSERT_FALSE(tilde.isEmpty());
+    EXPECT_LT(tilde.bottom(), o.top()) << "above the letter";
+    EXPECT_GT(tilde.center().x(), o.left());
+    EXPECT_LT(tilde.center().x(), o.right());
 }
 
 // The size is kept in view.ini for the next start; a damaged file gives the normal one.

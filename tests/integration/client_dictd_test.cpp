@@ -36,11 +36,12 @@ TEST_F(ClientDictdTest, DatabaseListIsShownAndStored) {
     ASSERT_TRUE(ConnectAndGreet());
     client.DefDBClick();
     ASSERT_TRUE(WaitFor([this] { return client.CommandState() == Awaited::Plain; }));
-    EXPECT_NE(window.transcript.find(" 5  databases present: #"), std::string::npos);
+    EXPECT_NE(window.transcript.find(" 6  databases present: #"), std::string::npos);
     EXPECT_TRUE(window.transcript.ends_with("> List of Dictionaries comlete.\r\n"));
-    ASSERT_EQ(window.databases.size(), 6u);
-    EXPECT_EQ(window.databases.back(), "devil \"The Devil's Dictionary (1881-1906)\"");
-    EXPECT_EQ(files.File2Info().Servers[0].Bases.size(), 5u) << "stored with the server";
+    ASSERT_EQ(window.databases.size(), 7u);
+    EXPECT_EQ(window.databases.back(),
+              "foldoc \"The Free On-line Dictionary of Computing (19 January 2023)\"");
+    EXPECT_EQ(files.File2Info().Servers[0].Bases.size(), 6u) << "stored with the server";
 }
 
 TEST_F(ClientDictdTest, LookUpsShowCountBodyAndSeparator) {
@@ -122,14 +123,14 @@ TEST_F(ClientDictdTest, CommandsTypedBackToBackGetTheirOwnReplies) {
     })) << window.transcript.substr(mark);
     const std::string shown = window.transcript.substr(mark);
     const std::size_t apple = shown.find(" 2  entries found: #");
-    const std::size_t list = shown.find(" 5  databases present: #");
+    const std::size_t list = shown.find(" 6  databases present: #");
     const std::size_t help = shown.find("113 help text follows");
     const std::size_t lexicon = shown.find(" 1  entries found: #");
     EXPECT_LT(apple, list) << shown;
     EXPECT_LT(list, help) << shown;
     EXPECT_LT(help, lexicon) << shown;
     EXPECT_NE(lexicon, std::string::npos) << shown;
-    EXPECT_EQ(window.databases.size(), 6u);
+    EXPECT_EQ(window.databases.size(), 7u);
     EXPECT_EQ(client.CommandState(), Awaited::Plain);
 }
 

@@ -114,9 +114,9 @@ TEST_F(DictdTest, ListsEveryDatabaseAndSaysGoodbye) {
 
     dict.Send("SHOW DB");
     const std::string reply = dict.ReadReply();
-    for (const char* db : {"words", "foods", "accents", "jargon", "devil"})
+    for (const char* db : {"words", "foods", "accents", "jargon", "devil", "foldoc"})
         EXPECT_NE(reply.find("\r\n" + std::string(db) + " \""), std::string::npos) << db;
-    EXPECT_TRUE(reply.starts_with("110 5 databases present\r\n")) << reply;
+    EXPECT_TRUE(reply.starts_with("110 6 databases present\r\n")) << reply;
     EXPECT_TRUE(reply.ends_with("\r\n.\r\n250 ok\r\n")) << reply;
 
     dict.Send("QUIT");

@@ -98,7 +98,9 @@ TEST_F(SplitTest, CapturedDatabaseListIsComplete) {
                                         "foods \"Lexon test foods\"",
                                         "accents \"Lexon accented words (UTF-8)\"",
                                         "jargon \"The Jargon File (version 4.4.7, 29 Dec 2003)\"",
-                                        "devil \"The Devil's Dictionary (1881-1906)\""}));
+                                        "devil \"The Devil's Dictionary (1881-1906)\"",
+                                        "foldoc \"The Free On-line Dictionary of Computing (19 "
+                                        "January 2023)\""}));
 }
 
 }  // namespace

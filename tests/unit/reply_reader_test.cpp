@@ -115,7 +115,7 @@ TEST(ReplyReaderTest, CapturedReplies) {
         {"define_no_match", Awaited::Definitions, "", "R"},
         {"define_no_database", Awaited::Definitions, "", "R"},
         {"define_unquoted_phrase", Awaited::Definitions, "", "R"},
-        {"show_db", Awaited::DatabaseList, " 5 ", "CDDDDDTE"},
+        {"show_db", Awaited::DatabaseList, " 6 ", "CDDDDDDTE"},
         {"greeting", Awaited::DatabaseList, "", "O"},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,15 @@
 #include "ui/app/requests.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/translation.h"
 #include "client/dict_url.h"
@@ -79,6 +83,52 @@ void Raise(TForm1& form) {
     form.activateWindow();
 }
 
+// Requests from outside wait while a modal dialog is open (Setup, a message box).
+// Carried out behind it, a look-up would connect while Setup holds the connection
+// closed, a link's server would join the list that Setup edits, and a burst of
+// failing links would stack a box for each. Once the last dialog has closed, the
+// newest of them is carried out and the others are dropped.
+class DialogWait : public QObject {
+  public:
+    using Serve = std::function<void(const Request& request, int dropped)>;
+
+    DialogWait(QObject* parent, Serve serve) : QObject(parent), serve_(std::move(serve)) {}
+
+    // Whether `request` waits; it then replaces the one that waited before.
+    bool Holds(const Request& request) {
+        if (!newest_ && QApplication::activeModalWidget() == nullptr)
+            return false;
+        if (newest_)
+            ++dropped_;
+        else
+            qApp->installEventFilter(this);
+        newest_ = request;
+        return true;
+    }
+
+  protected:
+    // A dialog hides before its event loop has ended: the check comes after that.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, this, [this] { ServeWhenNoDialog(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void ServeWhenNoDialog() {
+        if (!newest_ || QApplication::activeModalWidget() != nullptr)
+            return;
+        qApp->removeEventFilter(this);
+        const Request request = *std::exchange(newest_, std::nullopt);
+        serve_(request, std::exchange(dropped_, 0));
+    }
+
+    Serve serve_;
+    std::optional<Request> newest_;
+    int dropped_ = 0;
+};
+
 }  // namespace
 
 void CarryOut(TForm1& form, const Request& request) {
@@ -98,18 +148,32 @@ void CarryOut(TForm1& form, const Request& request) {
 }
 
 void ServeRequests(SingleWindow& single, TForm1& form, const Request& own) {
-    auto serve = [&form](const Request& request, const std::function<void()>& done) {
+    auto serve = [&form](const Request& request, int dropped, const std::function<void()>& done) {
         Raise(form);
-        form.WhenActivated([&form, request, done] {
+        form.WhenActivated([&form, request, dropped, done] {
+            if (dropped > 0)
+                AddLine(form, Format(Tr("Requests",
+                                        "! Requests dropped while a dialog was open: "
+                                        "%1 (the newest is carried out)"),
+                                     {std::to_string(dropped)}));
             RunGuarded(&form, [&] { CarryOut(form, request); });
             // What the request set off and is already queued (the window's first
             // paint, a reply that has come) is handled before the peer hears back.
             QTimer::singleShot(0, &form, done);
         });
     };
-    QObject::connect(&single, &SingleWindow::requested, &form, serve);
+    auto* wait = new DialogWait(
+        &form, [serve](const Request& request, int dropped) { serve(request, dropped, [] {}); });
+    // A request that waits has been taken: the peer need not wait for the dialog.
+    QObject::connect(&single, &SingleWindow::requested, &form,
+                     [serve, wait](const Request& request, const std::function<void()>& done) {
+                         if (wait->Holds(request))
+                             done();
+                         else
+                             serve(request, 0, done);
+                     });
     single.Listen();
-    serve(own, [] {});
+    serve(own, 0, [] {});
 }
 
 }  // namespace lexon

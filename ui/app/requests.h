@@ -11,7 +11,8 @@ namespace lexon {
 
 void CarryOut(TForm1& form, const Request& request);
 
-// Carries out `own` and every request that reaches `single`.
+// Carries out `own` and every request that reaches `single`. Those that come while a
+// modal dialog is open wait for it to close; then the newest is carried out.
 void ServeRequests(SingleWindow& single, TForm1& form, const Request& own);
 
 }  // namespace lexon

@@ -122,6 +122,13 @@ void TForm1::CreateControls() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
+    // Shaping Latin and IPA text, Qt draws some of DejaVu's combining marks below the
+    // line (the tilde of IPA's nasal ɔ̃), though the base and the mark come from one
+    // font; unshaped, each mark sits on its letter as the font draws it. Scripts that
+    // need shaping are still shaped.
+    QFont font = Memo1->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    Memo1->setFont(font);
     styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
@@ -305,8 +312,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    CurrentInfo = settings_.File2Info();
+    // Forgotten before the read, which may fail: CurrentInfo then holds what Setup
+    // read, without them.
     client_.ForgetUnstoredServers();
+    CurrentInfo = settings_.File2Info();
     readOnce_ = true;
     PopulateSRV();
     lastServerIndex_ = -1;

@@ -31,9 +31,4 @@ inline void SetKind(QTextBlock firstRow, LineKind kind) {
     firstRow.setUserState(kind == LineKind::Text ? kTextLine : kFirstKind + static_cast<int>(kind));
 }
 
-// Makes a block the first row of a text line.
-inline void MarkTextLine(QTextBlock block) {
-    block.setUserState(kTextLine);
-}
-
 }  // namespace lexon::block_state

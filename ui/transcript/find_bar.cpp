@@ -31,16 +31,20 @@ FindBar::FindBar(TranscriptPane* pane)
         SearchFrom(matches_.empty() ? pane_->cursorForPosition(QPoint(0, 0)).position()
                                     : matches_[current_]);
     });
+    // While text comes, what was found no longer fits it and is not shown; the text is
+    // searched once, when it has all come, not for each piece of it.
     stale_.setSingleShot(true);
     stale_.setInterval(200);
-    connect(&stale_, &QTimer::timeout, this,
-            [this] { SearchFrom(matches_.empty() ? 0 : matches_[current_]); });
+    connect(&stale_, &QTimer::timeout, this, [this] { Refresh(); });
     connect(pane_->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (isVisible())
-            stale_.start();
+        if (!isVisible())
+            return;
+        if (!stale_.isActive())
+            pane_->setExtraSelections({});
+        stale_.start();
     });
     connect(pane_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (isVisible())
+        if (isVisible() && !stale_.isActive())
             Highlight();
     });
 }
@@ -88,6 +92,20 @@ void FindBar::SearchFrom(int position) {
     Select(current_);
 }
 
+// After the text has changed: the current match is the first one in view, and the
+// view stays where the text put it.
+void FindBar::Refresh() {
+    Search();
+    const int top = pane_->cursorForPosition(QPoint(0, 0)).position();
+    const auto at = std::lower_bound(matches_.begin(), matches_.end(), top);
+    current_ = at == matches_.end() ? 0 : static_cast<std::size_t>(at - matches_.begin());
+    if (matches_.empty())
+        count_->setText(field_->text().isEmpty() ? QString() : tr("No match"));
+    else
+        count_->setText(QString("%1 of %2").arg(current_ + 1).arg(matches_.size()));
+    Highlight();
+}
+
 void FindBar::Search() {
     matches_.clear();
     const QString needle = field_->text();
@@ -101,10 +119,13 @@ void FindBar::Search() {
         matches_.push_back(static_cast<int>(at));
 }
 
+// Before the text has been searched again, the first step goes to the first match in
+// view.
 void FindBar::Step(int by) {
     if (stale_.isActive()) {
         stale_.stop();
-        SearchFrom(matches_.empty() ? 0 : matches_[current_]);
+        Refresh();
+        by = 0;
     }
     if (matches_.empty())
         return;

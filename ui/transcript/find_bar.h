@@ -35,6 +35,7 @@ class FindBar : public QWidget {
   private:
     void Search();
     void SearchFrom(int position);
+    void Refresh();
     void Step(int by);
     void Select(std::size_t index);
     void Highlight();

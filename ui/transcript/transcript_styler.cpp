@@ -152,8 +152,10 @@ QString TranscriptStyler::LinkAt(const QPoint& point) const {
 }
 
 // The rows are read from the appended text, not copied out of the document one by
-// one; only the first row begins before it. A line laid out already (the last one,
-// shown as it grew) is laid out again with the look of what it has become.
+// one; only the first row begins before it. Rows laid out already are laid out again
+// with the looks of what they have become: the last line, shown as it grew, and the
+// rows that the pane laid out while the text went in, to size its scroll bars, before
+// their kinds were known.
 void TranscriptStyler::Appended(int start, const QString& shown) {
     QTextDocument* document = pane_->document();
     if (start == 0)
@@ -174,8 +176,9 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
         row = rest.substr(0, end);
         rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
-    for (const QTextBlock& block : {first.previous(), first}) {
-        if (block.isValid() && block.layout()->lineCount() > 0) {
+    for (QTextBlock block = first.previous().isValid() ? first.previous() : first; block.isValid();
+         block = block.next()) {
+        if (block.layout()->lineCount() > 0) {
             block.layout()->setFormats(LooksOf(block, pane_->palette()));
             document->markContentsDirty(block.position(), block.length());
         }

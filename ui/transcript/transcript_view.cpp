@@ -256,11 +256,15 @@ void TranscriptView::DropOldest() {
         first = row;
     if (first.position() == 0)
         return;
+    // The removal joins the first line kept to the document's first block, which
+    // keeps its own state: the kept line's kind is carried over.
+    const LineKind kind = block_state::KindOf(first);
     QTextCursor cursor(document);
     cursor.setPosition(first.position(), QTextCursor::KeepAnchor);
     cursor.insertText(droppedNotice_ + u'\n');
-    block_state::MarkTextLine(document->begin());
-    block_state::MarkTextLine(document->begin().next());
+    const QTextBlock notice = document->begin();
+    block_state::SetKind(notice, LineKind::Error);
+    block_state::SetKind(notice.next(), kind);
 }
 
 std::string TranscriptView::Text() const {
