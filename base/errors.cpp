@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "base/last_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,8 @@ namespace lexon {
 namespace {
 
 std::string Message(int err) {
+    if (IsDiskFull(err))
+        return "Disk full";
     switch (err) {
         case ENOENT:
             return "File not found";
@@ -23,9 +26,6 @@ std::string Message(int err) {
         case EISDIR:
         case ETXTBSY:
             return "File access denied";
-        case ENOSPC:
-        case EDQUOT:
-            return "Disk full";
         default:
             return std::string("I/O error: ") + std::strerror(err);
     }
