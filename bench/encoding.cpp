@@ -15,7 +15,7 @@
 
 #include "encoding/base64.h"
 #include "encoding/utf_table.h"
-#include "ui/text.h"
+#include "ui/qt/text.h"
 
 namespace {
 

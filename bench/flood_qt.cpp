@@ -35,11 +35,12 @@
 #include "settings/files.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
-#include "ui/look.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/look.h"
 
 namespace {
 
+using lexon::bench::GreetAndAwaitCommand;
 using lexon::bench::SendAll;
 
 using Clock = std::chrono::steady_clock;
@@ -116,16 +117,8 @@ Flood FloodFor(Way way, const Shape& shape) {
 // What the flood server does on its connection: it greets, waits for the command
 // line, then sends the flood until it is done or the client closes.
 void ServeFlood(int fd, const Flood& flood) {
-    if (!SendAll(fd, "220 flood server\r\n"))
+    if (!GreetAndAwaitCommand(fd, "220 flood server\r\n"))
         return;
-    std::string request;
-    char buffer[256];
-    while (request.find("\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0)
-            return;
-        request.append(buffer, static_cast<std::size_t>(n));
-    }
     const std::size_t perBlock = std::max<std::size_t>(1, (64 << 10) / flood.line.size());
     std::string block;
     for (std::size_t i = 0; i < perBlock; ++i)

@@ -18,7 +18,7 @@
 #include "support/fake_ports.h"
 #include "support/peers.h"
 #include "support/scratch_settings.h"
-#include "ui/qt_socket.h"
+#include "ui/qt/qt_socket.h"
 
 namespace {
 

@@ -28,6 +28,22 @@ inline bool SendAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// What a DICT server does first on a connection: it greets, then reads up to the end
+// of the client's first command line. False once the client has gone.
+inline bool GreetAndAwaitCommand(int fd, const std::string& greeting) {
+    if (!SendAll(fd, greeting))
+        return false;
+    std::string request;
+    char buffer[256];
+    while (request.find("\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return false;
+        request.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 // A server for one connection on a free loopback port, on a thread of its own: it
 // runs `serve` on the accepted socket, then waits for the client to close.
 class LoopbackServer {

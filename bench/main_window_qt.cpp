@@ -52,11 +52,12 @@
 #include "settings/files.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
-#include "ui/look.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/look.h"
 
 namespace {
 
+using lexon::bench::GreetAndAwaitCommand;
 using lexon::bench::LoopbackServer;
 using lexon::bench::SendAll;
 
@@ -403,16 +404,8 @@ int ShowDefinitionAsChild(std::string what) {
         form.show();
         QApplication::processEvents();
         LoopbackServer server([&definition](int fd) {
-            SendAll(fd, "220 test server\r\n");
-            std::string request;
-            char buffer[256];
-            while (request.find("\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-                if (n <= 0)
-                    return;
-                request.append(buffer, static_cast<std::size_t>(n));
-            }
-            SendAll(fd, definition.reply);
+            if (GreetAndAwaitCommand(fd, "220 test server\r\n"))
+                SendAll(fd, definition.reply);
         });
         ServeFrom(server.port(), mixed);
         form.Client().Button1Click();

@@ -36,9 +36,9 @@
 #include "support/peers.h"
 #include "support/scratch_settings.h"
 #include "support/silent_notifier.h"
-#include "ui/main_window.h"
-#include "ui/requests.h"
-#include "ui/single_instance.h"
+#include "ui/app/requests.h"
+#include "ui/app/single_instance.h"
+#include "ui/main_window/main_window.h"
 
 extern char** environ;
 

@@ -143,10 +143,10 @@ void DictClient::ProxyStep(const ProxyHandshake::Step& step) {
         socket_.Close();
 }
 
-// A box or a wait that a read opens (storing a database list may wait for another
-// copy's save) runs the event loop, which may deliver the next read meanwhile. That
-// read waits for the one under way, whose events still look into the reader's bytes,
-// and is taken right after it.
+// A box or a wait that a read opens runs the event loop, which may deliver the next
+// read meanwhile: PopulateComboBox stores a fetched database list, and that save may
+// wait for another copy's lock. That read waits for the one under way, whose events
+// still look into the reader's bytes, and is taken right after it.
 void DictClient::ClientSocket1Read() {
     if (reading_) {
         readPending_ = true;

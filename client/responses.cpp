@@ -267,6 +267,9 @@ void DictClient::PopulateComboBox(const std::string& text) {
     if (server == nullptr)
         return;
     server->Bases = std::move(lines);
+    // Storing the list is a save: it may wait up to 5 s for another copy's lock with
+    // the event loop running, so a read can arrive in the middle of this one; that is
+    // why ClientSocket1Read holds it back until this read has ended.
     SaveSettings();
 }
 

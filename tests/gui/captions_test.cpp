@@ -10,8 +10,8 @@
 #include <QStyleOptionButton>
 
 #include "support/settings_fixture.h"
-#include "ui/main_window.h"
-#include "ui/setup_dialog.h"
+#include "ui/main_window/main_window.h"
+#include "ui/setup/setup_dialog.h"
 
 namespace lexon::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ui/look.h"
-#include "ui/message_box.h"
+#include "ui/qt/look.h"
+#include "ui/qt/message_box.h"
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);

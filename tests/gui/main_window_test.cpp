@@ -18,44 +18,23 @@
 
 #include "support/hanging_listener.h"
 #include "support/lock_holder.h"
+#include "support/main_window_fixture.h"
 #include "support/peers.h"
-#include "support/settings_fixture.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
-#include "ui/termination.h"
+#include "ui/app/termination.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
 
 namespace lexon::test {
 namespace {
 
-class MainWindowTest : public SettingsFixture {
+class MainWindowTest : public MainWindowFixture {
   protected:
-    std::unique_ptr<TForm1> form;
-
     void SetUp() override {
-        std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                                   base / "utf8.ini");
-        WholeInfo info;
-        info.Proxy = {"NONE", "", "", "NO", "", ""};
-        info.ServerNames = {"a", "b"};
-        info.Servers = {{"Test dictd", "127.0.0.1", DictdPort(), false, {}},
-                        {"Other", "other.test", 2628, false, {"wn \"WordNet\"", "jargon \"J\""}}};
-        std::filesystem::create_directories(base / "servers");
-        files.Info2File(info);
-        CurrentInfo = WholeInfo{};
-        MessageBoxes::ClearShown();
-        form = std::make_unique<TForm1>(files, base.path());
-    }
-    void TearDown() override {
-        form.reset();
-        CurrentInfo = WholeInfo{};
+        WriteSettings({{"Test dictd", "127.0.0.1", DictdPort(), false, {}},
+                       {"Other", "other.test", 2628, false, {"wn \"WordNet\"", "jargon \"J\""}}});
+        Build();
     }
 
-    void ShowAndActivate() {
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QApplication::processEvents();
-    }
     bool ConnectToDictd() {
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         return QTest::qWaitFor([this] {
@@ -374,7 +353,7 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsUnlessTheyCouldNotBeRead) {
     EXPECT_EQ(files.File2Info().Servers[0].Bases, std::vector<std::string>{"kept \"on close\""});
 
     // After a failed read nothing is written over the stored servers.
-    form = std::make_unique<TForm1>(files, base.path());
+    Build();
     WriteMain("[proxytype]\r\n");                 // no servers key: a warning, then a good read...
     std::filesystem::remove(base / "lexon.ini");  // ...but here no file at all
     ShowAndActivate();
@@ -408,7 +387,7 @@ TEST_F(MainWindowTest, ClosingAfterADamagedReadWritesNothing) {
         WriteBytes(other, otherFile);
         c.damage();
         const auto before = Snapshot();
-        form = std::make_unique<TForm1>(files, base.path());
+        Build();
         ShowAndActivate();
         EXPECT_TRUE(form->close());
         EXPECT_EQ(Snapshot(), before);

@@ -11,13 +11,13 @@
 #include <optional>
 
 #include "settings/location.h"
+#include "support/main_window_fixture.h"
 #include "support/peers.h"
-#include "support/settings_fixture.h"
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
-#include "ui/requests.h"
-#include "ui/single_instance.h"
+#include "ui/app/command_line.h"
+#include "ui/app/requests.h"
+#include "ui/app/single_instance.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
 
 namespace lexon::test {
 namespace {
@@ -99,28 +99,13 @@ class PrivateRuntime {
     std::optional<std::string> old_;
 };
 
-class RequestsTest : public SettingsFixture {
+class RequestsTest : public MainWindowFixture {
   protected:
-    std::unique_ptr<TForm1> form;
-
     void SetUp() override {
-        std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                                   base / "utf8.ini");
-        std::filesystem::create_directories(base / "servers");
-        WholeInfo info;
-        info.Proxy = {"NONE", "", "", "NO", "", ""};
-        info.ServerNames = {"other.test"};
-        info.Servers = {{"Other", "other.test", 2628, false, {"wn \"WordNet\""}}};
-        files.Info2File(info);
-        CurrentInfo = WholeInfo{};
-        MessageBoxes::ClearShown();
-        form = std::make_unique<TForm1>(files, base.path());
+        WriteSettings({{"Other", "other.test", 2628, false, {"wn \"WordNet\""}}});
+        Build();
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() > 0; }));
-    }
-    void TearDown() override {
-        form.reset();
-        CurrentInfo = WholeInfo{};
     }
     bool Shows(const std::string& text) {
         return QTest::qWaitFor(

@@ -9,10 +9,10 @@
 
 #include "base/errors.h"
 #include "support/settings_fixture.h"
-#include "ui/change_handlers.h"
-#include "ui/message_box.h"
-#include "ui/setup_dialog.h"
-#include "ui/text.h"
+#include "ui/qt/change_handlers.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/text.h"
+#include "ui/setup/setup_dialog.h"
 
 namespace lexon::test {
 namespace {

@@ -12,12 +12,12 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "support/main_window_fixture.h"
 #include "support/peers.h"
-#include "support/settings_fixture.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
-#include "ui/transcript_styler.h"
-#include "ui/transcript_view.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
+#include "ui/transcript/transcript_styler.h"
+#include "ui/transcript/transcript_view.h"
 
 namespace lexon::test {
 namespace {
@@ -148,33 +148,15 @@ TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
     EXPECT_EQ(looks[0].format.foreground().color(), pane.palette().color(QPalette::Link));
 }
 
-class TranscriptReadingTest : public SettingsFixture {
+class TranscriptReadingTest : public MainWindowFixture {
   protected:
-    std::unique_ptr<TForm1> form;
-
     void SetUp() override {
-        std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                                   base / "utf8.ini");
-        WholeInfo info;
-        info.Proxy = {"NONE", "", "", "NO", "", ""};
-        info.ServerNames = {"a"};
-        info.Servers = {{"Test dictd", "127.0.0.1", DictdPort(), false, {}}};
-        std::filesystem::create_directories(base / "servers");
-        files.Info2File(info);
-        CurrentInfo = WholeInfo{};
-        MessageBoxes::ClearShown();
+        WriteSettings({{"Test dictd", "127.0.0.1", DictdPort(), false, {}}});
         Start();
     }
-    void TearDown() override {
-        form.reset();
-        CurrentInfo = WholeInfo{};
-    }
     void Start() {
-        form = std::make_unique<TForm1>(files, base.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QApplication::processEvents();
+        Build();
+        ShowAndActivate();
     }
     void Connect() {
         form->Client().Button1Click();

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/transcript_view.h"
+#include "ui/transcript/transcript_view.h"
 
 namespace lexon::test {
 namespace {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "support/main_window_fixture.h"
 #include "support/peers.h"
-#include "support/settings_fixture.h"
-#include "ui/main_window.h"
-#include "ui/message_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
 
 namespace lexon::test {
 namespace {
@@ -74,35 +74,20 @@ class ScriptedServer {
     QTcpServer server_;
 };
 
-class Utf8ServerTest : public SettingsFixture {
+class Utf8ServerTest : public MainWindowFixture {
   protected:
     ScriptedServer utf8Server{"127.0.0.2"};
     ScriptedServer localServer{"127.0.0.3"};
-    std::unique_ptr<TForm1> form;
-
     enum Server { kDictd, kUtf8, kLocal };
 
     void SetUp() override {
-        std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                                   base / "utf8.ini");
-        WholeInfo info;
-        info.Proxy = {"NONE", "", "", "NO", "", ""};
-        info.ServerNames = {"d", "u", "l"};
-        info.Servers = {{"Test dictd", "127.0.0.1", DictdPort(), true, {}},
-                        {"Scripted UTF-8", "127.0.0.2", utf8Server.Port(), true, {}},
-                        {"Scripted Windows-1252", "127.0.0.3", localServer.Port(), false, {}}};
-        std::filesystem::create_directories(base / "servers");
-        files.Info2File(info);
-        CurrentInfo = WholeInfo{};
-        MessageBoxes::ClearShown();
-        form = std::make_unique<TForm1>(files, base.path());
+        WriteSettings({{"Test dictd", "127.0.0.1", DictdPort(), true, {}},
+                       {"Scripted UTF-8", "127.0.0.2", utf8Server.Port(), true, {}},
+                       {"Scripted Windows-1252", "127.0.0.3", localServer.Port(), false, {}}});
+        Build();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 3; }));
-    }
-    void TearDown() override {
-        form.reset();
-        CurrentInfo = WholeInfo{};
     }
 
     // Picks a server and connects to it.

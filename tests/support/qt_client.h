@@ -14,7 +14,7 @@
 #include "encoding/utf_table.h"
 #include "support/fake_ports.h"
 #include "support/settings_fixture.h"
-#include "ui/qt_socket.h"
+#include "ui/qt/qt_socket.h"
 
 namespace lexon::test {
 

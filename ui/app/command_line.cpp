@@ -1,0 +1,158 @@
+#include "ui/app/command_line.h"
+
+#include <algorithm>
+
+#include "client/dict_url.h"
+
+namespace lexon {
+namespace {
+
+// A word goes into one protocol line: a line break would end it and start another
+// command.
+std::optional<std::string> WordError(std::string_view word) {
+    if (word.find_first_not_of(" \t") == std::string_view::npos)
+        return "the word is empty";
+    if (std::any_of(word.begin(), word.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return (u < 0x20 && c != '\t') || u == 0x7F;
+        }))
+        return "the word holds a line break or another control character";
+    return std::nullopt;
+}
+
+std::optional<std::string> RequestError(const Request& request) {
+    switch (request.kind) {
+        case Request::Kind::Word:
+            return WordError(request.text);
+        case Request::Kind::Url:
+            try {
+                ParseDictUrl(request.text);
+            } catch (const UrlError& e) {
+                return e.what();
+            }
+            return std::nullopt;
+        case Request::Kind::Show:
+        case Request::Kind::Selection:
+            return request.text.empty() ? std::nullopt
+                                        : std::optional<std::string>("unexpected text");
+    }
+    return std::nullopt;
+}
+
+CommandLine Fail(std::string error) {
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.error = std::move(error);
+    return line;
+}
+
+constexpr std::string_view kShow = "show";
+constexpr std::string_view kWord = "word ";
+constexpr std::string_view kUrl = "url ";
+constexpr std::string_view kSelection = "selection";
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::vector<std::string> operands;
+    bool options = true;
+    bool selection = false;
+    for (const std::string& arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (options && arg == "--version") {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (options && arg == "--selection") {
+            selection = true;
+        } else if (options && arg.size() > 1 && arg.front() == '-') {
+            return Fail("unknown option " + arg);
+        } else {
+            operands.push_back(arg);
+        }
+    }
+    if (operands.size() > 1)
+        return Fail("give one WORD or dict: URL; quote a phrase (\"ice cream\")");
+    if (selection && !operands.empty())
+        return Fail("--selection takes no WORD or URL");
+    if (selection)
+        line.request = {Request::Kind::Selection, ""};
+    else if (!operands.empty())
+        line.request = {IsDictUrl(operands[0]) ? Request::Kind::Url : Request::Kind::Word,
+                        operands[0]};
+    if (const std::optional<std::string> error = RequestError(line.request))
+        return Fail(*error);
+    return line;
+}
+
+std::string HelpText() {
+    return R"(Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument ("ice cream")
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to "!" (the first that has the word), the
+                strategy to "." (the server's default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+)";
+}
+
+std::string VersionText() {
+    return std::string("lexon ") + LEXON_VERSION + "\n";
+}
+
+std::string EncodeRequest(const Request& request) {
+    switch (request.kind) {
+        case Request::Kind::Word:
+            return std::string(kWord) + request.text + "\n";
+        case Request::Kind::Url:
+            return std::string(kUrl) + request.text + "\n";
+        case Request::Kind::Selection:
+            return std::string(kSelection) + "\n";
+        case Request::Kind::Show:
+            break;
+    }
+    return std::string(kShow) + "\n";
+}
+
+std::optional<Request> DecodeRequest(std::string_view line) {
+    if (!line.ends_with('\n'))
+        return std::nullopt;
+    line.remove_suffix(1);
+    Request request;
+    if (line == kShow) {
+        request.kind = Request::Kind::Show;
+    } else if (line == kSelection) {
+        request.kind = Request::Kind::Selection;
+    } else if (line.starts_with(kWord)) {
+        request = {Request::Kind::Word, std::string(line.substr(kWord.size()))};
+    } else if (line.starts_with(kUrl)) {
+        request = {Request::Kind::Url, std::string(line.substr(kUrl.size()))};
+    } else {
+        return std::nullopt;
+    }
+    if (RequestError(request))
+        return std::nullopt;
+    return request;
+}
+
+}  // namespace lexon

@@ -1,0 +1,69 @@
+// One window per settings folder. The first start takes a lock beside a local socket
+// in a folder that only this user can open, and its window listens there; a later
+// start for the same settings folder finds the lock taken, hands its request to that
+// window and exits without building any widget.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "ui/app/command_line.h"
+
+namespace lexon {
+
+class SingleWindow : public QObject {
+    Q_OBJECT
+
+  public:
+    // Looks for the window of `settingsFolder`; when none runs, this process becomes
+    // it and keeps the lock while it lives. Where no private folder can be had, every
+    // start gets a window of its own.
+    explicit SingleWindow(const std::filesystem::path& settingsFolder);
+    ~SingleWindow() override;
+
+    bool First() const { return lockFd_ >= 0 || !usable_; }
+    // For the first start, once the application object exists: takes requests.
+    void Listen();
+
+    const std::filesystem::path& SocketPath() const { return socket_; }
+
+  signals:
+    // `done` tells the peer that the request has been carried out.
+    void requested(const lexon::Request& request, const std::function<void()>& done);
+
+  private:
+    void Accept();
+
+    std::filesystem::path socket_;
+    int lockFd_ = -1;
+    bool usable_ = true;
+    QLocalServer server_;
+};
+
+// What a start does before it builds any widget: answers --help and --version, tells
+// what is wrong with its command line, or hands its request to the window that runs
+// for its settings folder. A value is the exit status; none means that this start
+// runs the window, and `single` then holds its claim.
+std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
+                                       std::optional<SingleWindow>& single);
+
+// Where the window of `settingsFolder` listens, and the lock it holds while it runs.
+struct InstancePaths {
+    std::filesystem::path socket;
+    std::filesystem::path lock;
+};
+InstancePaths InstancePathsFor(const std::filesystem::path& settingsFolder);
+
+// Hands `request` to the window that listens on `socket` and waits until it has taken
+// it. A RuntimeError says why it could not.
+void HandOff(const std::filesystem::path& socket, const Request& request);
+
+// The folder that holds the sockets and locks: $XDG_RUNTIME_DIR/lexon, else
+// <temporary folder>/lexon-<uid>; created 0700 and refused unless this user owns it
+// and nobody else may enter it.
+std::filesystem::path PrivateRuntimeFolder();
+
+}  // namespace lexon

@@ -1,0 +1,396 @@
+#include "ui/main_window/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+#include <utility>
+
+#include "encoding/utf_table.h"
+#include "ui/qt/enter_key.h"
+#include "ui/qt/look.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/text.h"
+#include "ui/setup/setup_dialog.h"
+#include "ui/transcript/transcript_keys.h"
+#include "ui/transcript/transcript_pane.h"
+
+namespace lexon {
+namespace {
+
+// The window's client area at 96 dpi, which the control positions below assume.
+constexpr QSize kDesignSize(539, 348);
+
+// The indicator's background and text share one colour, so its caption never shows:
+// it reads as a small green or red patch.
+const QColor kConnectedColor(0, 255, 0);
+const QColor kDisconnectedColor(255, 0, 0);
+
+}  // namespace
+
+TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      base_(std::move(base)),
+      client_(*this, socket_, settings) {
+    setObjectName("Form1");
+    setWindowTitle("Lexon Client");
+    setWindowIcon(ProgramIcon());
+    CreateControls();
+    WireHandlers();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    // The first word typed goes into the input line.
+    Edit1->setFocus();
+}
+
+// Closing the window takes the focus from the input line, whose validator then asks
+// the client about the selected server; by then the client is gone.
+TForm1::~TForm1() {
+    Edit1->setValidator(nullptr);
+}
+
+void TForm1::CreateControls() {
+    const double scale = logicalDpiX() / 96.0;
+    auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
+    designSize_ = QSize(px(kDesignSize.width()), px(kDesignSize.height()));
+    resize(designSize_);
+
+    auto place = [&](QWidget* widget, const char* name, QRect at, bool right, bool bottom,
+                     bool stretch, const char* hint) {
+        widget->setObjectName(name);
+        const QRect design(px(at.x()), px(at.y()), px(at.width()), px(at.height()));
+        widget->setGeometry(design);
+        if (hint != nullptr)
+            widget->setToolTip(hint);
+        anchored_.push_back({widget, design, right, bottom, stretch});
+    };
+    auto button = [&](const char* name, const char* caption, QRect at, const char* hint,
+                      bool bold) {
+        auto* b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        PressOnEnter(b);
+        if (bold) {
+            QFont font = b->font();
+            font.setBold(true);
+            b->setFont(font);
+        }
+        place(b, name, at, false, true, false, hint);
+        return b;
+    };
+
+    Labels1 = new QLabel("##", this);
+    place(Labels1, "Labels1", {515, 301, 17, 13}, true, true, false, nullptr);
+    QFont indicatorFont = Labels1->font();
+    indicatorFont.setBold(true);
+    indicatorFont.setPixelSize(px(9));
+    Labels1->setFont(indicatorFont);
+    Labels1->setAutoFillBackground(true);
+    SetConnected(false);
+
+    Button1 = button("Button1", "Connect", {360, 294, 60, 25}, "Connect/Disconnect", false);
+
+    Edit1 = new QLineEdit(this);
+    place(Edit1, "Edit1", {8, 294, 281, 21}, false, true, false, "Type search word here");
+    // A server that speaks UTF-8 takes any character; the others, the code page's.
+    Edit1->setValidator(new LocalTextValidator(Edit1, [this] {
+        const ServersRec* server = client_.SelectedServer();
+        return server != nullptr && server->UTF8;
+    }));
+
+    DBs = new QComboBox(this);
+    place(DBs, "DBs", {152, 325, 335, 21}, false, true, false, "Database List");
+    DBs->addItem("All dics");
+    DBs->setCurrentIndex(-1);
+
+    Setup = button("Setup", "Setup", {424, 294, 60, 25}, "Setup", true);
+    Button2 = button("Button2", "Send", {296, 294, 60, 25}, nullptr, false);
+
+    auto* pane = new TranscriptPane(this);
+    Memo1 = pane;
+    place(Memo1, "Memo1", {8, 8, 523, 281}, true, true, true, nullptr);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // out of the Tab chain, still editable
+    Memo1->setTabChangesFocus(true);
+    styler_.emplace(Memo1);
+    transcript_.emplace(Memo1, TranscriptView::Limits{});
+    Memo1->installEventFilter(this);
+    transcript_->OnAppended(
+        [this](int start, const QString& shown) { styler_->Appended(start, shown); });
+    replyStart_.emplace(Memo1);
+    links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
+    zoom_ = new TranscriptZoom(this, Memo1, base_);
+    findBar_ = new FindBar(this, pane);
+
+    SRVs = new QComboBox(this);
+    place(SRVs, "SRVs", {8, 325, 139, 21}, false, true, false, "Server List");
+
+    DefDB = button("DefDB", "D", {492, 327, 21, 17}, "Define Databases", true);
+    DefInfo = button("DefInfo", "I", {516, 327, 21, 17}, "Database Info", true);
+
+    QWidget::setTabOrder(Button1, Edit1);
+    QWidget::setTabOrder(Edit1, Button2);
+    QWidget::setTabOrder(Button2, Setup);
+    QWidget::setTabOrder(Setup, SRVs);
+    QWidget::setTabOrder(SRVs, DBs);
+    QWidget::setTabOrder(DBs, DefDB);
+    QWidget::setTabOrder(DefDB, DefInfo);
+    Edit1->installEventFilter(this);
+    new TranscriptKeys(Edit1, Memo1);
+}
+
+template <typename Handler>
+void TForm1::Guarded(Handler handler) {
+    RunGuarded(this, handler);
+}
+
+void TForm1::WireHandlers() {
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.Button2Click(); }); });
+    connect(DefDB, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.DefDBClick(); }); });
+    connect(DefInfo, &QPushButton::clicked, this,
+            [this] { Guarded([this] { client_.DefInfoClick(); }); });
+    connect(Setup, &QPushButton::clicked, this, [this] { Guarded([this] { SetupClick(); }); });
+    // A user's pick only: selecting in code runs no handler.
+    connect(SRVs, &QComboBox::activated, this, [this] { Guarded([this] { SRVsChange(); }); });
+
+    connect(&socket_, &QtSocket::connected, this,
+            [this] { Guarded([this] { client_.ClientSocket1Connect(); }); });
+    connect(&socket_, &QtSocket::readReady, this,
+            [this] { Guarded([this] { client_.ClientSocket1Read(); }); });
+    connect(&socket_, &QtSocket::disconnected, this,
+            [this] { Guarded([this] { client_.ClientSocket1Disconnect(); }); });
+    connect(&socket_, &QtSocket::failed, this, [this](const QString& message) {
+        MessageBoxes::ShowError(this, FromQt(message).value_or(message.toLatin1().toStdString()));
+    });
+}
+
+// Only the first activation after start-up rebuilds the state; returning from a
+// message box or from another program activates the window again.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
+    return QWidget::event(event);
+}
+
+// A window manager that keeps new windows from taking the focus may never activate
+// this one; the lists must not stay empty then. The first show counts as well, once
+// the events that come with showing have been handled.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FirstActivation(); }, Qt::QueuedConnection);
+}
+
+void TForm1::FirstActivation() {
+    if (activated_)
+        return;
+    activated_ = true;
+    Guarded([this] { FormActivate(); });
+    for (const std::function<void()>& action : std::exchange(afterActivation_, {}))
+        action();
+}
+
+void TForm1::WhenActivated(std::function<void()> action) {
+    if (activated_)
+        action();
+    else
+        afterActivation_.push_back(std::move(action));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == Memo1)
+        return enter;  // Enter inserts no line break into the transcript
+    if (watched == Edit1) {
+        if (key == Qt::Key_Up)
+            Guarded([this] { client_.Edit1KeyDown(HistoryKey::Up); });
+        else if (key == Qt::Key_Down)
+            Guarded([this] { client_.Edit1KeyDown(HistoryKey::Down); });
+        else if (enter)
+            Guarded([this] { client_.Edit1KeyPress('\r'); });
+    }
+    return QWidget::eventFilter(watched, event);  // the line edit still sees the key
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    const int dx = width() - designSize_.width();
+    const int dy = height() - designSize_.height();
+    for (const Anchored& a : anchored_) {
+        QRect r = a.design;
+        if (a.stretch) {
+            r.setWidth(std::max(0, r.width() + dx));
+            r.setHeight(std::max(0, r.height() + dy));
+        } else {
+            r.translate(a.right ? dx : 0, a.bottom ? dy : 0);
+        }
+        a.widget->setGeometry(r);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::FormActivate() {
+    CurrentInfo = settings_.File2Info();
+    client_.ForgetUnstoredServers();
+    readOnce_ = true;
+    PopulateSRV();
+    lastServerIndex_ = -1;
+    SRVsChange();
+    client_.SetProxyInfo();
+    File2UTFTable(base_);
+    client_.ResetForActivation();
+    DBs->setCurrentIndex(0);
+}
+
+void TForm1::PopulateSRV() {
+    SRVs->clear();
+    for (const ServersRec& server : CurrentInfo.Servers)
+        SRVs->addItem(ToQt(server.Caption));
+    SRVs->setCurrentIndex(SRVs->count() > 0 ? 0 : -1);
+}
+
+void TForm1::SRVsChange() {
+    const int p = SRVs->currentIndex();
+    if (p == lastServerIndex_)
+        return;
+    const ServersRec* server = client_.SelectedServer();
+    ShowDatabases(*this, server != nullptr ? server->Bases : std::vector<std::string>());
+    client_.DropConnection();
+    lastServerIndex_ = p;
+}
+
+// The dialog's confirmed changes exist only in the settings files once it has
+// closed, so the window rebuilds itself from them; an error in showing the dialog
+// leaves the window as it was.
+void TForm1::SetupClick() {
+    client_.DropConnection();
+    {
+        TForm2 form(this, settings_);
+        form.exec();
+    }
+    FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Guarded([&] { close = FormClose(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Closes the connection and saves the settings. A configuration that could not be
+// read whole is not written back: that would replace the stored servers by what the
+// damaged files yielded, an empty list at worst. When saving fails the user chooses
+// whether to close all the same.
+bool TForm1::FormClose() {
+    if (socket_.Active())
+        socket_.Close();
+    if (!readOnce_)
+        return true;
+    try {
+        client_.SaveSettings();
+    } catch (const std::exception& e) {
+        MessageBoxes::ShowError(this, e.what());
+        return MessageBoxes::Show(this, "The settings could not be saved. Close anyway?",
+                                  MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
+    }
+    return true;
+}
+
+}  // namespace lexon
+
+namespace lexon {
+
+std::string TForm1::TranscriptText() const {
+    return transcript_->Text();
+}
+
+void TForm1::SetTranscriptText(const std::string& text) {
+    transcript_->SetText(text);
+}
+
+void TForm1::AppendTranscript(const std::string& piece) {
+    transcript_->Append(piece);
+}
+
+void TForm1::AppendTranscriptUtf8(const std::string& piece) {
+    transcript_->AppendUtf8(piece);
+}
+
+bool TForm1::TranscriptAtLineStart() const {
+    return transcript_->AtLineStart();
+}
+
+void TForm1::MarkReplyStart() {
+    replyStart_->Mark();
+}
+
+void TForm1::ShowReplyStart() {
+    replyStart_->Show();
+}
+
+void TForm1::LookUp(const QString& word) {
+    Edit1->setText(word);
+    Guarded([this] { client_.Edit1KeyPress('\r'); });
+}
+
+std::string TForm1::InputText() const {
+    return FromQt(Edit1->text()).value_or(std::string());
+}
+void TForm1::SetInputText(const std::string& text) {
+    Edit1->setText(ToQt(text));
+}
+std::string TForm1::InputUnicode() const {
+    return Edit1->text().toStdString();
+}
+void TForm1::SetInputUnicode(const std::string& text) {
+    Edit1->setText(QString::fromStdString(text));
+}
+
+int TForm1::ServerIndex() const {
+    return SRVs->currentIndex();
+}
+void TForm1::ClearDatabases() {
+    DBs->clear();
+}
+void TForm1::AddDatabase(const std::string& line) {
+    DBs->addItem(ToQt(line));
+}
+int TForm1::DatabaseIndex() const {
+    return DBs->currentIndex();
+}
+void TForm1::SetDatabaseIndex(int index) {
+    DBs->setCurrentIndex(index);
+}
+std::string TForm1::DatabaseText() const {
+    return FromQt(DBs->currentText()).value_or(std::string());
+}
+
+void TForm1::SetConnected(bool connected) {
+    const QColor color = connected ? kConnectedColor : kDisconnectedColor;
+    QPalette palette = Labels1->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, color);
+    Labels1->setPalette(palette);
+}
+
+MsgResult TForm1::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) {
+    return MessageBoxes::Show(this, text, kind, buttons);
+}
+
+}  // namespace lexon

@@ -1,0 +1,159 @@
+// The main window: the transcript, the input line, the server and database lists and
+// the buttons, wired to the DICT client.
+//
+// The controls keep the names that the program's handlers are known by:
+//
+// | Control   | The user sees                     | Handler                          |
+// |-----------|-----------------------------------|----------------------------------|
+// | `Labels1` | the connection light (red, green) | none; `SetConnected` colours it  |
+// | `Button1` | "Connect"                         | `DictClient::Button1Click`       |
+// | `Edit1`   | the input line                    | `DictClient::Edit1KeyDown` (Up,  |
+// |           |                                   | Down), `Edit1KeyPress` (Enter)   |
+// | `DBs`     | the database list                 | none; read when a word is sent   |
+// | `Setup`   | "Setup"                           | `SetupClick`                     |
+// | `Button2` | "Send"                            | `DictClient::Button2Click`       |
+// | `Memo1`   | the transcript                    | none; the client appends to it   |
+// | `SRVs`    | the server list                   | `SRVsChange`                     |
+// | `DefDB`   | "D", fetch the database list      | `DictClient::DefDBClick`         |
+// | `DefInfo` | "I", the database's description   | `DictClient::DefInfoClick`       |
+//
+// The socket's events go to `DictClient::ClientSocket1Connect`, `ClientSocket1Read`
+// and `ClientSocket1Disconnect`; the window's own to `FormActivate` (first focus,
+// and after Setup) and `FormClose` (the close box).
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/dict_client.h"
+#include "client/ports.h"
+#include "settings/files.h"
+#include "ui/qt/qt_socket.h"
+#include "ui/transcript/find_bar.h"
+#include "ui/transcript/reply_start.h"
+#include "ui/transcript/transcript_links.h"
+#include "ui/transcript/transcript_styler.h"
+#include "ui/transcript/transcript_view.h"
+#include "ui/transcript/transcript_zoom.h"
+
+namespace lexon {
+
+class TForm1 : public QWidget, public WindowPort {
+    Q_OBJECT
+
+  public:
+    // `base` is the folder that holds the settings files and utf8.ini.
+    TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The activation sequence: rebuilds the client state from the settings files.
+    void FormActivate();
+    void PopulateSRV();
+    void SRVsChange();
+    void SetupClick();
+
+    // Runs `action` once the first activation has filled the window, at once when it
+    // has.
+    void WhenActivated(std::function<void()> action);
+
+    DictClient& Client() { return client_; }
+    QtSocket& Socket() { return socket_; }
+    FindBar& Find() { return *findBar_; }
+    TranscriptZoom& Zoom() { return *zoom_; }
+    TranscriptLinks& Links() { return *links_; }
+
+    // Looks a word up as if it had been typed into the input line and sent with Enter.
+    void LookUp(const QString& word);
+
+    // The window's controls, named as the program's handlers know them.
+    QLabel* Labels1;
+    QPushButton* Button1;
+    QLineEdit* Edit1;
+    QComboBox* DBs;
+    QPushButton* Setup;
+    QPushButton* Button2;
+    QPlainTextEdit* Memo1;
+    QComboBox* SRVs;
+    QPushButton* DefDB;
+    QPushButton* DefInfo;
+
+    // The transcript's whole text, lines joined by CR LF.
+    std::string TranscriptText() const;
+    void SetTranscriptText(const std::string& text);
+    // The server-list index that the server-change handler handled last; -1 makes
+    // its next run refresh whatever the selection.
+    int LastServerIndex() const { return lastServerIndex_; }
+
+    // The window port.
+    void AppendTranscript(const std::string& piece) override;
+    void AppendTranscriptUtf8(const std::string& piece) override;
+    bool TranscriptAtLineStart() const override;
+    void MarkReplyStart() override;
+    void ShowReplyStart() override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    std::string InputUnicode() const override;
+    void SetInputUnicode(const std::string& text) override;
+    int ServerIndex() const override;
+    void ClearDatabases() override;
+    void AddDatabase(const std::string& line) override;
+    int DatabaseIndex() const override;
+    void SetDatabaseIndex(int index) override;
+    std::string DatabaseText() const override;
+    void SetConnected(bool connected) override;
+    MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    struct Anchored {
+        QWidget* widget;
+        QRect design;  // geometry at the design size, scaled
+        bool right;
+        bool bottom;
+        bool stretch;  // anchored on all four sides
+    };
+
+    void CreateControls();
+    void WireHandlers();
+    template <typename Handler>
+    void Guarded(Handler handler);
+    void FirstActivation();
+    bool FormClose();
+
+    SettingsFiles& settings_;
+    std::filesystem::path base_;
+    QtSocket socket_;
+    DictClient client_;
+
+    std::vector<Anchored> anchored_;
+    QSize designSize_;
+    int lastServerIndex_ = 0;
+    bool activated_ = false;
+    bool shown_ = false;
+    bool readOnce_ = false;  // a settings read has succeeded
+    std::vector<std::function<void()>> afterActivation_;
+
+    std::optional<TranscriptView> transcript_;
+    std::optional<TranscriptStyler> styler_;
+    std::optional<ReplyStart> replyStart_;
+    TranscriptLinks* links_ = nullptr;
+    TranscriptZoom* zoom_ = nullptr;
+    FindBar* findBar_ = nullptr;
+};
+
+}  // namespace lexon

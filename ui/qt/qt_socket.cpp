@@ -1,0 +1,159 @@
+#include "ui/qt/qt_socket.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QByteArray>
+#include <QMetaObject>
+
+#include "base/errors.h"
+
+namespace lexon {
+
+namespace {
+
+constexpr std::chrono::seconds kConnectTimeout(20);
+// What one read event takes at most. Qt goes on reading while a handler runs a modal
+// box, and would otherwise hold whatever a fast peer sends meanwhile.
+constexpr qint64 kReadBufferSize = 1 << 20;
+
+}  // namespace
+
+QtSocket::QtSocket(QObject* parent) : QObject(parent) {
+    socket_.setReadBufferSize(kReadBufferSize);
+    connectTimer_.setSingleShot(true);
+    connectTimer_.setInterval(kConnectTimeout);
+    connect(&connectTimer_, &QTimer::timeout, this, &QtSocket::OnConnectTimeout);
+    connect(&socket_, &QTcpSocket::connected, this, &QtSocket::OnConnected);
+    connect(&socket_, &QTcpSocket::readyRead, this, &QtSocket::readReady);
+    connect(&socket_, &QTcpSocket::disconnected, this, &QtSocket::OnDisconnected);
+    connect(&socket_, &QTcpSocket::errorOccurred, this, &QtSocket::OnError);
+}
+
+// The socket ends its connection as it is destroyed; the handlers that would hear of
+// it may be gone already.
+QtSocket::~QtSocket() {
+    socket_.disconnect(this);
+    ReleaseWatch();
+}
+
+void QtSocket::SetConnectTimeout(std::chrono::milliseconds timeout) {
+    connectTimer_.setInterval(timeout);
+}
+
+bool QtSocket::Connecting() const {
+    return !active_ && socket_.state() != QAbstractSocket::UnconnectedState;
+}
+
+void QtSocket::Open() {
+    if (host_.empty())
+        throw RuntimeError("No host to connect to");
+    socket_.connectToHost(QString::fromStdString(host_), port_);
+    connectTimer_.start();
+}
+
+// abort() drops unsent bytes and ends the connection at once, an attempt under way
+// too; the disconnect event is delivered here, before Close returns, whatever Qt
+// does about it.
+void QtSocket::Close() {
+    connectTimer_.stop();
+    ReleaseWatch();
+    socket_.abort();
+    OnDisconnected();
+}
+
+void QtSocket::SendText(const std::string& text) {
+    if (!active_)
+        return;
+    socket_.write(text.data(), static_cast<qint64>(text.size()));
+    socket_.flush();
+}
+
+std::string QtSocket::ReceiveText() {
+    const QByteArray data = socket_.readAll();
+    RearmQuickAck();
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+void QtSocket::OnConnected() {
+    connectTimer_.stop();
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    ReleaseWatch();
+    watch_ = ::fcntl(static_cast<int>(socket_.socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    active_ = true;
+    emit connected();
+}
+
+void QtSocket::OnDisconnected() {
+    if (!active_)
+        return;
+    const bool reset = PeerReset();
+    ReleaseWatch();
+    active_ = false;
+    emit disconnected();
+    if (reset)
+        Fail(QString::fromLocal8Bit(std::strerror(ECONNRESET)));
+}
+
+// Qt reports a reset by the peer as the peer closing in order; the disconnect event
+// tells the two apart.
+void QtSocket::OnError(QAbstractSocket::SocketError error) {
+    connectTimer_.stop();
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    Fail(socket_.errorString());
+}
+
+void QtSocket::OnConnectTimeout() {
+    socket_.abort();
+    Fail("Connection timed out");
+}
+
+// Shown from the event loop: a modal box must not run inside the socket's own signal
+// emission.
+void QtSocket::Fail(const QString& message) {
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
+}
+
+// A connection that the peer closed in order waits for our side to close too; one
+// that the peer reset is closed already.
+bool QtSocket::PeerReset() const {
+#ifdef TCP_INFO
+    if (watch_ < 0)
+        return false;
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return ::getsockopt(watch_, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           info.tcpi_state == TCP_CLOSE;
+#else
+    return false;
+#endif
+}
+
+void QtSocket::ReleaseWatch() {
+    if (watch_ >= 0)
+        ::close(watch_);
+    watch_ = -1;
+}
+
+// Servers write a reply in several small pieces; with delayed ACKs their Nagle
+// algorithm holds the later pieces back until our ACK, some 40 ms a reply. Linux
+// turns quick ACKs off again on its own, so they are asked for after every read.
+void QtSocket::RearmQuickAck() {
+#ifdef TCP_QUICKACK
+    const qintptr fd = socket_.socketDescriptor();
+    if (fd >= 0) {
+        int on = 1;
+        ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+    }
+#endif
+}
+
+}  // namespace lexon

@@ -1,0 +1,186 @@
+#include "ui/transcript/find_bar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStringMatcher>
+#include <QTextBlock>
+#include <algorithm>
+
+namespace lexon {
+
+FindBar::FindBar(QWidget* window, TranscriptPane* pane)
+    : QWidget(pane), pane_(pane), field_(new QLineEdit(this)), count_(new QLabel(this)) {
+    setObjectName("FindBar");
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(new QLabel("Find:", this));
+    layout->addWidget(field_, 1);
+    layout->addWidget(count_);
+    field_->setToolTip("Enter: next match, Shift+Enter: previous, Esc: back to the text");
+    field_->installEventFilter(this);
+    pane_->installEventFilter(this);
+    hide();
+
+    const auto key = [&](const QKeySequence& sequence, auto action) {
+        connect(new QShortcut(sequence, window), &QShortcut::activated, this, action);
+    };
+    key(QKeySequence::Find, [this] { Open(); });
+    key(QKeySequence(Qt::Key_F3), [this] { isVisible() ? Next() : Open(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { isVisible() ? Previous() : Open(); });
+
+    connect(field_, &QLineEdit::textChanged, this, [this] {
+        SearchFrom(matches_.empty() ? pane_->cursorForPosition(QPoint(0, 0)).position()
+                                    : matches_[current_]);
+    });
+    stale_.setSingleShot(true);
+    stale_.setInterval(200);
+    connect(&stale_, &QTimer::timeout, this,
+            [this] { SearchFrom(matches_.empty() ? 0 : matches_[current_]); });
+    connect(pane_->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (isVisible())
+            stale_.start();
+    });
+    connect(pane_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (isVisible())
+            Highlight();
+    });
+}
+
+// A selection in the transcript is what the user wants to find, as in most programs.
+void FindBar::Open() {
+    const bool opening = !isVisible();
+    if (opening) {
+        show();
+        Place();
+    }
+    const QString selected = pane_->textCursor().selectedText();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) &&
+        selected != field_->text())
+        field_->setText(selected);
+    else if (opening)
+        SearchFrom(pane_->textCursor().hasSelection()
+                       ? pane_->textCursor().selectionStart()
+                       : pane_->cursorForPosition(QPoint(0, 0)).position());
+    field_->setFocus();
+    field_->selectAll();
+}
+
+void FindBar::Close() {
+    stale_.stop();
+    hide();
+    Place();
+    pane_->setExtraSelections({});
+    pane_->setFocus();
+}
+
+// Every match of the field's text, case aside, in the transcript as it is now; the
+// current one is the first at or after `position`.
+void FindBar::SearchFrom(int position) {
+    Search();
+    const auto at = std::lower_bound(matches_.begin(), matches_.end(), position);
+    current_ = at == matches_.end() ? 0 : static_cast<std::size_t>(at - matches_.begin());
+    if (matches_.empty()) {
+        count_->setText(field_->text().isEmpty() ? QString() : QString("No match"));
+        pane_->setExtraSelections({});
+        return;
+    }
+    Select(current_);
+}
+
+void FindBar::Search() {
+    matches_.clear();
+    const QString needle = field_->text();
+    length_ = static_cast<int>(needle.size());
+    if (needle.isEmpty())
+        return;
+    // The document's characters, one per position, a line end included.
+    const QString text = pane_->document()->toRawText();
+    const QStringMatcher matcher(needle, Qt::CaseInsensitive);
+    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_))
+        matches_.push_back(static_cast<int>(at));
+}
+
+void FindBar::Step(int by) {
+    if (stale_.isActive()) {
+        stale_.stop();
+        SearchFrom(matches_.empty() ? 0 : matches_[current_]);
+    }
+    if (matches_.empty())
+        return;
+    const auto count = static_cast<long>(matches_.size());
+    Select(static_cast<std::size_t>((static_cast<long>(current_) + by + count) % count));
+}
+
+void FindBar::Select(std::size_t index) {
+    current_ = index;
+    QTextCursor cursor(pane_->document());
+    cursor.setPosition(matches_[index]);
+    cursor.setPosition(matches_[index] + length_, QTextCursor::KeepAnchor);
+    pane_->setTextCursor(cursor);
+    pane_->ensureCursorVisible();
+    count_->setText(QString("%1 of %2").arg(index + 1).arg(matches_.size()));
+    Highlight();
+}
+
+// Only the matches in view are handed to the pane, which goes through all it is given
+// on every paint; they follow as the view scrolls.
+void FindBar::Highlight() {
+    const int top = pane_->cursorForPosition(QPoint(0, 0)).block().position();
+    const QTextBlock bottom =
+        pane_->cursorForPosition(QPoint(0, pane_->viewport()->height())).block();
+    const int end = bottom.position() + bottom.length();
+    const QPalette palette = pane_->palette();
+    QColor other = palette.color(QPalette::Highlight);
+    other.setAlpha(90);
+    QList<QTextEdit::ExtraSelection> selections;
+    for (auto at = std::lower_bound(matches_.begin(), matches_.end(), top - length_);
+         at != matches_.end() && *at < end; ++at) {
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(pane_->document());
+        s.cursor.setPosition(*at);
+        s.cursor.setPosition(*at + length_, QTextCursor::KeepAnchor);
+        if (static_cast<std::size_t>(at - matches_.begin()) == current_) {
+            s.format.setBackground(palette.color(QPalette::Highlight));
+            s.format.setForeground(palette.color(QPalette::HighlightedText));
+        } else {
+            s.format.setBackground(other);
+        }
+        selections.push_back(s);
+    }
+    pane_->setExtraSelections(selections);
+}
+
+// The bar takes the room below the text, above the horizontal scroll bar.
+void FindBar::Place() {
+    const int height = isVisible() ? sizeHint().height() : 0;
+    pane_->setViewportMargins(0, 0, 0, height);
+    if (!isVisible())
+        return;
+    const QRect text = pane_->viewport()->geometry();
+    setGeometry(text.left(), text.bottom() + 1, text.width(), height);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pane_) {
+        if (event->type() == QEvent::Resize && isVisible())
+            Place();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        Close();
+        return true;
+    }
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        key->modifiers() & Qt::ShiftModifier ? Previous() : Next();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace lexon

@@ -1,0 +1,30 @@
+#include "ui/transcript/reply_start.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace lexon {
+
+void ReplyStart::Mark() {
+    const QTextBlock last = pane_->document()->lastBlock();
+    marked_ = true;
+    atTop_ = last.position() == 0;
+    mark_ = QTextCursor(pane_->document());
+    if (!atTop_)
+        mark_.setPosition(last.position() - 1);
+}
+
+// The pane scrolls by whole lines: the bar's value is the line at the top. A start
+// above the top means the reply does not fit.
+void ReplyStart::Show() {
+    if (!marked_)
+        return;
+    marked_ = false;
+    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position() + 1).blockNumber();
+    mark_ = QTextCursor();
+    QScrollBar* bar = pane_->verticalScrollBar();
+    if (first < bar->value())
+        bar->setValue(first);
+}
+
+}  // namespace lexon

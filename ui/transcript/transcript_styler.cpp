@@ -1,0 +1,185 @@
+#include "ui/transcript/transcript_styler.h"
+
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <string_view>
+
+#include "ui/transcript/block_state.h"
+#include "ui/transcript/transcript_view.h"
+
+namespace lexon {
+namespace {
+
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Red, as light as the text is: dark red on a light theme, light red on a dark one.
+QColor ErrorColor(const QPalette& palette) {
+    const int lightness = palette.color(QPalette::Text).lightness();
+    return QColor::fromHsl(0, 200, 100 + lightness * 80 / 255);
+}
+
+// Lays the pane's rows out with their looks.
+class StyledLayout : public QPlainTextDocumentLayout {
+  public:
+    StyledLayout(QTextDocument* document, const QPlainTextEdit* pane)
+        : QPlainTextDocumentLayout(document), pane_(pane) {}
+
+    // The pane asks for a row's place before it draws it; a row not laid out yet
+    // gets its looks first. A row without looks is left alone: giving a layout looks
+    // counts as a change of its row, which is laid out again at once, and asks for
+    // the row's place once more meanwhile.
+    QRectF blockBoundingRect(const QTextBlock& block) const override {
+        if (!styling_ && block.isValid() && block.layout()->lineCount() == 0) {
+            QList<QTextLayout::FormatRange> looks =
+                TranscriptStyler::LooksOf(block, pane_->palette());
+            if (!looks.isEmpty() || !block.layout()->formats().isEmpty()) {
+                styling_ = true;
+                block.layout()->setFormats(looks);
+                document()->markContentsDirty(block.position(), block.length());
+                styling_ = false;
+            }
+        }
+        return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+  private:
+    const QPlainTextEdit* pane_;  // that owns the document, and so this
+    mutable bool styling_ = false;
+};
+
+}  // namespace
+
+QTextCharFormat LineFormat(LineKind kind, const QPalette& palette) {
+    QTextCharFormat format;
+    switch (kind) {
+        case LineKind::Status:
+        case LineKind::Dot:
+            format.setForeground(palette.color(QPalette::PlaceholderText));
+            break;
+        case LineKind::Header:
+            format.setFontWeight(QFont::Bold);
+            break;
+        case LineKind::Error:
+            format.setForeground(ErrorColor(palette));
+            break;
+        case LineKind::Text:
+            break;
+    }
+    return format;
+}
+
+QTextCharFormat LinkFormat(const QPalette& palette) {
+    QTextCharFormat format;
+    format.setForeground(palette.color(QPalette::Link));
+    format.setFontUnderline(true);
+    return format;
+}
+
+TranscriptStyler::TranscriptStyler(QPlainTextEdit* pane) : pane_(pane) {
+    auto* document = new QTextDocument(pane);
+    document->setDocumentLayout(new StyledLayout(document, pane));
+    pane_->setDocument(document);
+}
+
+LineKind TranscriptStyler::KindOf(QTextBlock block) {
+    while (TranscriptView::ContinuesLine(block) && block.previous().isValid())
+        block = block.previous();
+    return block_state::KindOf(block);
+}
+
+std::vector<CrossReference> TranscriptStyler::ReferencesIn(const QTextBlock& block) {
+    CrossReferenceScanner scanner;
+    if (KindOf(block) != LineKind::Text)
+        return {};
+    if (const QTextBlock before = block.previous();
+        before.isValid() && KindOf(before) == LineKind::Text)
+        scanner.Next(View(before.text()));
+    const QString text = block.text();
+    std::vector<CrossReference> found = scanner.Next(View(text));
+    // What a reference closed on the next row shows here.
+    if (const QTextBlock after = block.next(); after.isValid() && KindOf(after) == LineKind::Text)
+        for (CrossReference& r : scanner.Next(View(after.text())))
+            if (r.fromLineBefore) {
+                r.fromLineBefore = false;
+                r.end = static_cast<std::size_t>(block.length() - 1);
+                found.push_back(std::move(r));
+            }
+    for (CrossReference& r : found)
+        if (r.fromLineBefore) {
+            r.fromLineBefore = false;
+            r.begin = View(text).find_first_not_of(u" \t");
+        }
+    return found;
+}
+
+QList<QTextLayout::FormatRange> TranscriptStyler::LooksOf(const QTextBlock& block,
+                                                          const QPalette& palette) {
+    const LineKind kind = KindOf(block);
+    if (kind != LineKind::Text)
+        return {{0, block.length() - 1, LineFormat(kind, palette)}};
+    QList<QTextLayout::FormatRange> looks;
+    for (const CrossReference& r : ReferencesIn(block))
+        looks.push_back(
+            {static_cast<int>(r.begin), static_cast<int>(r.end - r.begin), LinkFormat(palette)});
+    return looks;
+}
+
+QString TranscriptStyler::LinkAt(const QPoint& point) const {
+    const QTextCursor near = pane_->cursorForPosition(point);
+    const QTextBlock block = near.block();
+    // The character under the point: the one before or after the nearest place.
+    const int column = near.positionInBlock();
+    for (const int c : {column - 1, column}) {
+        if (c < 0 || c >= block.length() - 1)
+            continue;
+        QTextCursor from(block);
+        from.setPosition(block.position() + c);
+        QTextCursor to(from);
+        to.movePosition(QTextCursor::NextCharacter);
+        const QRect left = pane_->cursorRect(from);
+        const QRect right = pane_->cursorRect(to);
+        if (point.x() < left.x() || point.x() >= right.x() || point.y() < left.top() ||
+            point.y() > left.bottom())
+            continue;
+        for (const CrossReference& r : ReferencesIn(block))
+            if (static_cast<std::size_t>(c) >= r.begin && static_cast<std::size_t>(c) < r.end)
+                return QString::fromStdU16String(r.word);
+    }
+    return {};
+}
+
+// The rows are read from the appended text, not copied out of the document one by
+// one; only the first row begins before it. A line laid out already (the last one,
+// shown as it grew) is laid out again with the look of what it has become.
+void TranscriptStyler::Appended(int start, const QString& shown) {
+    QTextDocument* document = pane_->document();
+    if (start == 0)
+        kinds_.Reset();
+    const QTextBlock first = document->findBlock(start);
+    const QString firstRow = first.text();
+    std::u16string_view row = View(firstRow);
+    std::u16string_view rest = View(shown);
+    const std::size_t firstEnd = rest.find(u'\n');
+    rest =
+        firstEnd == std::u16string_view::npos ? std::u16string_view() : rest.substr(firstEnd + 1);
+    for (QTextBlock block = first; block.isValid();) {
+        const QTextBlock next = block.next();
+        if (!TranscriptView::ContinuesLine(block))
+            block_state::SetKind(block, next.isValid() ? kinds_.Next(row) : kinds_.Peek(row));
+        block = next;
+        const std::size_t end = rest.find(u'\n');
+        row = rest.substr(0, end);
+        rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
+    }
+    for (const QTextBlock& block : {first.previous(), first}) {
+        if (block.isValid() && block.layout()->lineCount() > 0) {
+            block.layout()->setFormats(LooksOf(block, pane_->palette()));
+            document->markContentsDirty(block.position(), block.length());
+        }
+    }
+}
+
+}  // namespace lexon
