@@ -1,5 +1,6 @@
-#include <dpapi.h>
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <dpapi.h>
 
 #include <string_view>
 
