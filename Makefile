@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; the build logic lives in CMakeLists.txt.
-.PHONY: all bootstrap build run test package bench fuzz format clean
+.PHONY: all bootstrap build run test test-linux test-windows windows package bench fuzz format clean
 
 all: build
 
@@ -13,10 +13,26 @@ build: bootstrap
 run: build
 	scripts/run-lexon build/release/lexon
 
-test: bootstrap
+# The Linux suite, then the same tests built for Windows and run under Wine.
+test: test-linux test-windows
+
+test-linux: bootstrap
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+
+test-windows: bootstrap
+	scripts/windows-qt
+	cmake --preset windows-test
+	cmake --build --preset windows-test
+	ctest --preset windows-test
+
+# What Windows users download: build/windows/lexon-<version>-win64.zip and
+# build/windows/lexon-<version>-setup.exe.
+windows: bootstrap
+	scripts/windows-qt
+	cmake --preset windows
+	cmake --build --preset windows --target windows_package
 
 # A Debian package of the release build, in build/release/, checked as Debian checks
 # its packages.

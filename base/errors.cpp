@@ -1,15 +1,17 @@
 #include "base/errors.h"
+#include "base/last_error.h"
+#include "base/translation.h"
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
-#include "base/translation.h"
-
 namespace lexon {
 namespace {
 
 std::string Message(int err) {
+    if (IsDiskFull(err))
+        return Tr("Errors", "Disk full");
     switch (err) {
         case ENOENT:
             return Tr("Errors", "File not found");
@@ -25,9 +27,6 @@ std::string Message(int err) {
         case EISDIR:
         case ETXTBSY:
             return Tr("Errors", "File access denied");
-        case ENOSPC:
-        case EDQUOT:
-            return Tr("Errors", "Disk full");
         default:
             return Format(Tr("Errors", "I/O error: %1"), {std::strerror(err)});
     }

@@ -1,5 +1,5 @@
-// Whole-file reads and crash-safe writes on POSIX file descriptors, with errors
-// reported as InOutError.
+// Whole-file reads and crash-safe writes, with errors reported as InOutError. Paths
+// are std::filesystem paths, wide on Windows, so that any Unicode name works.
 #pragma once
 
 #include <sys/types.h>
@@ -10,7 +10,7 @@
 
 namespace lexon {
 
-// Closes a file descriptor on every way out of a scope.
+// Closes a POSIX file descriptor on every way out of a scope.
 class Fd {
   public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -31,6 +31,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // before returning, so that a rename that follows publishes complete contents.
 void WriteFileDurably(const std::filesystem::path& path, std::string_view data, mode_t mode = 0666);
 
+// The id of this process.
+unsigned long CurrentProcessId();
+
 // A name beside `target` for its new contents that no other process or thread uses:
 // `target` + ".<pid>-<n>-<random>.new".
 std::filesystem::path PendingName(const std::filesystem::path& target);
@@ -38,10 +41,12 @@ std::filesystem::path PendingName(const std::filesystem::path& target);
 // Whether `fileName` is such a name given to a file whose name ends in `suffix`.
 bool IsPendingName(std::string_view fileName, std::string_view suffix);
 
-// Moves `from` over `to` in one step.
+// Moves `from` over `to` in one step, and on to the disk before returning where the
+// system can say so in the same call.
 void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Flushes a folder's entries (renames, new files) to the disk; best effort.
+// Flushes a folder's entries (renames, new files) to the disk; best effort. Nothing to
+// do where ReplaceFile already wrote through.
 void SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace lexon

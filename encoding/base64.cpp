@@ -31,4 +31,37 @@ std::string Base64Encoding(std::string_view input) {
     return out;
 }
 
+std::optional<std::string> Base64Decoding(std::string_view text) {
+    if (text.size() % 4 != 0)
+        return std::nullopt;
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned bits = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        const char* at = std::char_traits<char>::find(kAlphabet, 64, text[i]);
+        if (at == nullptr)
+            return std::nullopt;
+        bits = bits << 6 | static_cast<unsigned>(at - kAlphabet);
+        if (++count == 4) {
+            out += static_cast<char>(bits >> 16);
+            out += static_cast<char>(bits >> 8 & 0xFF);
+            out += static_cast<char>(bits & 0xFF);
+            bits = 0;
+            count = 0;
+        }
+    }
+    // The last group of two or three characters stands for one or two bytes.
+    if (count == 2) {
+        out += static_cast<char>(bits >> 4);
+    } else if (count == 3) {
+        out += static_cast<char>(bits >> 10);
+        out += static_cast<char>(bits >> 2 & 0xFF);
+    }
+    return out;
+}
+
 }  // namespace lexon

@@ -1,12 +1,6 @@
 #include "settings/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -17,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/integers.h"
 #include "base/translation.h"
+#include "settings/files_system.h"
 #include "settings/local_text.h"
 #include "settings/save_lock.h"
 
@@ -107,24 +102,6 @@ void CheckStorable(const WholeInfo& info, std::size_t entries) {
     }
 }
 
-// The new files are created in the folder; without the right to, the user must be
-// told which folder it is.
-void CheckFolderWritable(const std::filesystem::path& folder) {
-    if (::access(folder.c_str(), W_OK) != 0)
-        ThrowNamedInOutError(errno, folder);
-}
-
-// A servers folder that is a link would have the clean-up delete files elsewhere; one
-// that is missing or no folder cannot take the server files.
-void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
-    struct stat st {};
-    const bool exists = ::lstat(folder.c_str(), &st) == 0;
-    if (exists ? S_ISLNK(st.st_mode) || (needed && !S_ISDIR(st.st_mode)) : needed)
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
-    if (needed)
-        CheckFolderWritable(folder);
-}
-
 // Keeps what a save has to tell until the lock is released: a notice waits for the
 // user, and another copy must not wait for the lock as long.
 class HeldNotices : public Notifier {
@@ -143,22 +120,6 @@ class HeldNotices : public Notifier {
   private:
     std::vector<std::pair<bool, std::string>> held_;
 };
-
-void RemoveQuietly(const std::vector<std::filesystem::path>& paths) {
-    for (const auto& path : paths)
-        ::unlink(path.c_str());
-}
-
-// A read-only lexon.ini is the user's wish that it stay as it is; replacing it by a
-// rename would not notice the flag, so it is tested first.
-mode_t CheckMainFileWritable(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return 0644;
-    if (S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
-        throw InOutError(Tr("Errors", "File access denied"));
-    return st.st_mode & 07777;
-}
 
 }  // namespace
 
@@ -183,51 +144,6 @@ std::string ReadKey(TextReader& file, const std::string& key, Notifier& notifier
     if (key == "[proxytype]" || key == "[proxyauth]")
         value = UpperCaseLocal(std::move(value));
     return value;
-}
-
-namespace {
-
-// Empties the open folder `dirFd` (shown to the user as `shown`), then closes it.
-void ClearOpenDir(int dirFd, const std::filesystem::path& shown, Notifier& notifier,
-                  const std::set<std::string>& keep) {
-    DIR* dir = ::fdopendir(dirFd);
-    if (dir == nullptr) {
-        ::close(dirFd);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    for (const std::string& name : names) {
-        struct stat st {};
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-            // Opened without following a link that may have taken its place meanwhile.
-            const int sub =
-                ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub >= 0)
-                ClearOpenDir(sub, shown / name, notifier, {});
-            continue;
-        }
-        if (keep.count(name) != 0)
-            continue;
-        if (::unlinkat(dirFd, name.c_str(), 0) != 0)
-            notifier.Notice(
-                Format(Tr("Settings", "Could NOT delete %1"), {(shown / name).string()}));
-    }
-    ::closedir(dir);
-}
-
-}  // namespace
-
-bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
-              const std::set<std::string>& keep) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0)
-        ClearOpenDir(fd, folder, notifier, keep);
-    return true;
 }
 
 SettingsFiles::SettingsFiles(std::filesystem::path base, Notifier& notifier,
@@ -407,7 +323,7 @@ void SettingsFiles::Replace(const std::string& mainText, mode_t mainMode,
         targets.push_back(MainFile());
         pending.push_back(PendingName(MainFile()));
         WriteFileDurably(pending.back(), mainText);
-        ::chmod(pending.back().c_str(), mainMode);
+        KeepFileMode(pending.back(), mainMode);
         for (const auto& [name, text] : serverFiles) {
             targets.push_back(ServersFolder() / name);
             pending.push_back(PendingName(targets.back()));

@@ -13,20 +13,28 @@ namespace lexon {
 
 // What the choice depends on besides the program's folder; empty means unset.
 struct SettingsEnvironment {
-    std::string xdgConfigHome;  // $XDG_CONFIG_HOME
-    std::string home;           // $HOME
-    std::string accountHome;    // the user's home folder in the password database
+    std::string xdgConfigHome;           // $XDG_CONFIG_HOME
+    std::string home;                    // $HOME
+    std::string accountHome;             // the user's home folder in the password database
+    std::filesystem::path appData = {};  // %APPDATA%, on Windows
 
     static SettingsEnvironment OfThisProcess();
 };
 
-// `programFolder` when lexon.ini is there; otherwise $XDG_CONFIG_HOME/lexon (only an
-// absolute path counts), else <home>/.config/lexon with $HOME or, when that is unset,
-// the account's home. With no home at all, the program's folder.
+// `programFolder` when lexon.ini is there; otherwise UserSettingsFolder.
 std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder,
                                      const SettingsEnvironment& environment);
 
-// The defaults an installed program ships: <prefix>/share/lexon beside <prefix>/bin.
+// The settings folder of an installed program. On POSIX systems $XDG_CONFIG_HOME/lexon
+// (only an absolute path counts), else <home>/.config/lexon with $HOME or, when that
+// is unset, the account's home. On Windows %APPDATA%\Lexon (only an absolute path
+// counts). With no such place at all, the program's folder.
+std::filesystem::path UserSettingsFolder(const std::filesystem::path& programFolder,
+                                         const SettingsEnvironment& environment);
+
+// The defaults an installed program ships: <prefix>/share/lexon beside <prefix>/bin on
+// POSIX systems; on Windows the folder "defaults" beside lexon.exe, since lexon.ini
+// itself beside it would make the program a portable copy.
 std::filesystem::path InstalledDefaults(const std::filesystem::path& programFolder);
 
 // Creates `folder` and lays the defaults into it without touching what is there: the

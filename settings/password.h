@@ -1,6 +1,8 @@
-// Protection of the stored proxy password: secret-key encryption under a per-user key
-// kept outside the program's folder, so that a copy of the settings files does not
-// carry a usable password.
+// Protection of the stored proxy password, so that a copy of the settings files does
+// not carry a usable password. On POSIX systems secret-key encryption under a per-user
+// key kept outside the program's folder ("prot1:"); on Windows the system's own
+// protection for the user's account, DPAPI ("dpapi1:"), which needs no key file. A
+// value of the other system's form cannot be opened here.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 
 namespace lexon {
@@ -42,7 +43,7 @@ class SaveLock {
     void Acquire(const std::filesystem::path& path, LockWait& wait);
 
     std::filesystem::path folder_;
-    int fd_ = -1;
+    std::intptr_t handle_ = -1;
 };
 
 }  // namespace lexon

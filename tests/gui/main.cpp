@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "ui/qt/look.h"
 #include "ui/qt/message_box.h"
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();  // the font that the captions are laid out for
     lexon::MessageBoxes::SetDefaultAnswer(lexon::MsgResult::Ok);

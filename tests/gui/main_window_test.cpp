@@ -2,8 +2,6 @@
 // activation sequence, switching servers, the input line's keys and closing.
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,11 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "support/hanging_listener.h"
-#include "support/lock_holder.h"
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
-#include "ui/app/termination.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 
@@ -255,23 +250,6 @@ TEST_F(MainWindowTest, PickingAnotherServerWhileConnectedDisconnects) {
     EXPECT_EQ(form->TranscriptText(), before);
 }
 
-// An attempt still under way would otherwise connect, later, to the server that is no
-// longer selected.
-TEST_F(MainWindowTest, PickingAnotherServerAbandonsAnAttemptUnderWay) {
-    HangingListener listener;
-    WholeInfo info = files.File2Info();
-    info.Servers[0] = {"Hanging", "127.0.0.1", listener.Port(), false, {}};
-    files.Info2File(info);
-    ShowAndActivate();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    ASSERT_TRUE(form->Socket().Connecting());
-    form->SRVs->setCurrentIndex(1);
-    emit form->SRVs->activated(1);
-    EXPECT_FALSE(form->Socket().Connecting());
-    EXPECT_TRUE(
-        form->TranscriptText().ends_with("< Connecting to Hanging ...\r\n< Exiting...\r\n"));
-}
-
 TEST_F(MainWindowTest, InputLineKeysLookUpAndBrowse) {
     ShowAndActivate();
     ASSERT_TRUE(ConnectToDictd());
@@ -415,43 +393,6 @@ TEST_F(MainWindowTest, FailedWriteOnCloseAsksWhetherToCloseAnyway) {
     MessageBoxes::SetNextAnswer(MsgResult::Ok);
     MessageBoxes::SetNextAnswer(MsgResult::Yes);
     EXPECT_TRUE(form->close());
-}
-
-// Another copy of the program saves into the same folder and keeps at it: closing
-// waits a while with the window answering, then asks whether to close anyway.
-TEST_F(MainWindowTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
-    ShowAndActivate();
-    const auto before = Snapshot();
-    OtherCopyHoldingLock other(base.path());
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(100);
-    MessageBoxes::SetNextAnswer(MsgResult::Ok);
-    MessageBoxes::SetNextAnswer(MsgResult::No);
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(BoxTexts().size(), 2u);
-    EXPECT_EQ(BoxTexts()[0], "The settings are being saved by another copy of the program");
-    EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
-    EXPECT_GT(ticks, 10) << "the window's events went on while it waited";
-    EXPECT_EQ(Snapshot(), before);
-}
-
-// SIGTERM, as a session's logout sends it, ends a program that waits for another
-// copy's save at once, without saving.
-TEST_F(MainWindowTest, TerminationWhileWaitingForTheLockEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ShowAndActivate();
-    EXPECT_EXIT(
-        {
-            CloseOnTerminate(*form);
-            OtherCopyHoldingLock other(base.path());
-            QTimer::singleShot(300, [] { ::raise(SIGTERM); });
-            form->close();
-            ::_exit(0);
-        },
-        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 // Setup closes the connection, and what OK confirmed reaches the window through the

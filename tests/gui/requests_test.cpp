@@ -86,20 +86,20 @@ TEST(CommandLineTest, RequestLinesRoundTripAndForgedOnesAreRefused) {
 class PrivateRuntime {
   public:
     PrivateRuntime() {
-        if (const char* old = std::getenv("XDG_RUNTIME_DIR"))
-            old_ = old;
-        ::setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
+        if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+            old_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder_.path().string()));
     }
     ~PrivateRuntime() {
         if (old_)
-            ::setenv("XDG_RUNTIME_DIR", old_->c_str(), 1);
+            qputenv("XDG_RUNTIME_DIR", *old_);
         else
-            ::unsetenv("XDG_RUNTIME_DIR");
+            qunsetenv("XDG_RUNTIME_DIR");
     }
 
   private:
     TempDir folder_;
-    std::optional<std::string> old_;
+    std::optional<QByteArray> old_;
 };
 
 class RequestsTest : public MainWindowFixture {

@@ -1,11 +1,10 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 #pragma once
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,11 +12,18 @@ namespace lexon::test {
 
 class TempDir {
   public:
+    // A random name that no one has taken: create_directory fails on an existing one.
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lexon-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = base / ("lexon-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) {
+                std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+                return;
+            }
+        }
+        throw std::runtime_error("no temporary folder could be made");
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -46,5 +46,18 @@ TEST(Base64EncodingTest, AgreesWithLibsodiumOnAllBytesAndLengths) {
     }
 }
 
+// Every length and byte value comes back; what no encoder makes is refused.
+TEST(Base64EncodingTest, DecodingUndoesEncodingAndRefusesOtherTexts) {
+    std::string input;
+    for (int i = 0; i < 256 + 2; ++i)
+        input += static_cast<char>(i * 7);
+    for (std::size_t n = 0; n <= input.size(); ++n) {
+        const std::string bytes = input.substr(0, n);
+        ASSERT_EQ(Base64Decoding(Base64Encoding(bytes)), bytes) << "length " << n;
+    }
+    for (const char* text : {"QQ", "QQ=", "Q===", "Q=Q=", "QQ==QQ==", "QQ!=", "QUJD\n"})
+        EXPECT_EQ(Base64Decoding(text), std::nullopt) << text;
+}
+
 }  // namespace
 }  // namespace lexon

@@ -4,6 +4,7 @@
 
 #include "base/translation.h"
 #include "client/dict_url.h"
+#include "ui/app/link_registration.h"
 
 namespace lexon {
 namespace {}  // namespace
@@ -71,6 +72,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (options && arg == "--version") {
             line.action = CommandLine::Action::Version;
             return line;
+        } else if (options && LinkRegistrationOffered() &&
+                   (arg == "--register" || arg == "--unregister")) {
+            line.action = arg == "--register" ? CommandLine::Action::Register
+                                              : CommandLine::Action::Unregister;
+            return line;
         } else if (options && arg == "--selection") {
             selection = true;
         } else if (options && arg.size() > 1 && arg.front() == '-') {
@@ -116,7 +122,8 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 desktop has one, else the clipboard)
   --help        show this help and exit
   --version     show the version and exit
-
+)" + std::string(LinkRegistrationHelp()) +
+           R"(
 One window serves each settings folder: when it runs already, lexon hands the
 request to it, brings it to the front and exits at once.
 A look-up given while no connection is up connects to the selected server first.

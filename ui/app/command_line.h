@@ -1,6 +1,7 @@
 // The program's command line: `lexon [--selection | WORD | dict://URL]`, `--help`,
-// `--version`. What it asks of the window travels as a request, which a second start
-// hands to the window that already runs.
+// `--version`, and where the system keeps a register of link handlers that a program
+// writes itself (Windows), `--register` and `--unregister` for dict: links. What it asks of the
+// window travels as a request, which a second start hands to the window that already runs.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,7 @@ struct Request {
 };
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Help, Version, Register, Unregister, Error };
     Action action = Action::Run;
     Request request;
     std::string error;  // for Error: what is wrong

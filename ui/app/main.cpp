@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     lexon::ApplyProgramLook();
     QGuiApplication::setDesktopFileName(LEXON_APP_ID);
 
-    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path program = lexon::ProgramFolder();
     const std::filesystem::path base =
         lexon::SettingsFolder(program, lexon::SettingsEnvironment::OfThisProcess());
     if (base != program) {

@@ -1,11 +1,15 @@
-// One window per settings folder. The first start takes a lock beside a local socket
-// in a folder that only this user can open, and its window listens there; a later
-// start for the same settings folder finds the lock taken, hands its request to that
-// window and exits without building any widget.
+// One window per settings folder. The first start claims the folder and its window
+// listens for requests, only from this user: on POSIX systems a lock beside a local
+// socket in a folder that only this user can open, on Windows a named mutex and a
+// named pipe whose access list admits only this user. A later start for the same
+// settings folder finds the claim taken, hands its request to that window and exits
+// without building any widget.
 #pragma once
 
 #include <QLocalServer>
 #include <QObject>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,7 +28,7 @@ class SingleWindow : public QObject {
     explicit SingleWindow(const std::filesystem::path& settingsFolder);
     ~SingleWindow() override;
 
-    bool First() const { return lockFd_ >= 0 || !usable_; }
+    bool First() const { return claim_ != -1 || !usable_; }
     // For the first start, once the application object exists: takes requests.
     void Listen();
 
@@ -38,7 +42,8 @@ class SingleWindow : public QObject {
     void Accept();
 
     std::filesystem::path socket_;
-    int lockFd_ = -1;
+    // The lock file's descriptor, or the Windows mutex; -1 for none.
+    std::intptr_t claim_ = -1;
     bool usable_ = true;
     QLocalServer server_;
 };
@@ -50,7 +55,16 @@ class SingleWindow : public QObject {
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
                                        std::optional<SingleWindow>& single);
 
-// Where the window of `settingsFolder` listens, and the lock it holds while it runs.
+// A window that has just taken the claim may not listen yet; a request waits this
+// long for it, and as long again for its answer.
+inline constexpr std::chrono::seconds kHandOffPatience{5};
+
+// The folder of the running program, known before Qt starts.
+std::filesystem::path ProgramFolder();
+
+// Where the window of `settingsFolder` listens, and the claim it holds while it runs:
+// on POSIX systems a socket and a lock file in PrivateRuntimeFolder(), on Windows the
+// names of a pipe and of a mutex, made of the SHA-256 of the folder.
 struct InstancePaths {
     std::filesystem::path socket;
     std::filesystem::path lock;
@@ -61,9 +75,12 @@ InstancePaths InstancePathsFor(const std::filesystem::path& settingsFolder);
 // it. A RuntimeError says why it could not.
 void HandOff(const std::filesystem::path& socket, const Request& request);
 
-// The folder that holds the sockets and locks: $XDG_RUNTIME_DIR/lexon, else
-// <temporary folder>/lexon-<uid>; created 0700 and refused unless this user owns it
-// and nobody else may enter it.
+// On POSIX systems, the folder that holds the sockets and locks: $XDG_RUNTIME_DIR/lexon,
+// else <temporary folder>/lexon-<uid>; created 0700 and refused unless this user owns
+// it and nobody else may enter it.
 std::filesystem::path PrivateRuntimeFolder();
+
+// Whether the peer of an accepted connection (its socket descriptor) is this user.
+bool PeerIsThisUser(qintptr descriptor);
 
 }  // namespace lexon

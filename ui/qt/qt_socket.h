@@ -48,6 +48,10 @@ class QtSocket : public QObject, public SocketPort {
     void OnError(QAbstractSocket::SocketError error);
     void OnConnectTimeout();
     void Fail(const QString& message);
+    // What the system offers beyond Qt (qt_socket_posix.cpp, qt_socket_windows.cpp):
+    // once connected, the watch that tells a reset from an orderly close, and ACKs sent
+    // at once; after every read, quick ACKs asked for again where they lapse.
+    void WatchConnection();
     void RearmQuickAck();
     bool PeerReset() const;
     void ReleaseWatch();
@@ -55,7 +59,7 @@ class QtSocket : public QObject, public SocketPort {
     QTcpSocket socket_;
     QTimer connectTimer_;
     // A second descriptor of the connection: Qt closes its own as soon as the peer
-    // has ended the connection, and this one still tells how it ended.
+    // has ended the connection, and this one still tells how it ended (POSIX only).
     int watch_ = -1;
     std::string host_;
     std::uint16_t port_ = 0;

@@ -1,0 +1,171 @@
+// What the settings ask of Windows itself: the folder beside lexon.exe or under
+// %APPDATA%, folder names in any script, reparse points refused, the lock held by
+// another process, and the password protected by DPAPI.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "base/errors.h"
+#include "settings/location.h"
+#include "support/lock_holder_windows.h"
+#include "support/settings_fixture.h"
+
+namespace lexon::test {
+namespace {
+
+WholeInfo OneServer() {
+    WholeInfo info;
+    info.Proxy = {"SOCKS5", "proxy.example", "1080", "YES", "joe", "s3cret"};
+    info.ServerNames = {"Alpha label"};
+    info.Servers = {{"Alpha", "a.example", 2628, true, {"wn WordNet"}}};
+    return info;
+}
+
+std::string Error(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(SettingsLocationWindowsTest, BesideTheProgramElseUnderAppData) {
+    TempDir program;
+    const std::filesystem::path appData = L"C:\\Users\\ann\\AppData\\Roaming";
+    EXPECT_EQ(SettingsFolder(program.path(), {"", "", "", appData}), appData / "Lexon");
+    EXPECT_EQ(SettingsFolder(program.path(), {"", "", "", "Roaming"}), program.path())
+        << "a relative %APPDATA% would put the settings wherever the program starts";
+    WriteBytes(program / "lexon.ini", "[servers]\r\n");
+    EXPECT_EQ(SettingsFolder(program.path(), {"", "", "", appData}), program.path());
+    EXPECT_EQ(InstalledDefaults(L"C:\\Programs\\Lexon"), L"C:\\Programs\\Lexon\\defaults");
+}
+
+// Wide paths all the way: a folder named in three scripts is laid, saved and read.
+TEST(SettingsLocationWindowsTest, AFolderNamedInAnyScriptWorks) {
+    TempDir root;
+    const std::filesystem::path defaults = root.path() / L"défauts";
+    WriteBytes(defaults / "lexon.ini", "default main");
+    WriteBytes(defaults / "servers" / "dict.org.ini", "default server");
+    const std::filesystem::path folder = root.path() / L"Wörter Λεξικό Словарь";
+    LayDefaults(defaults, folder);
+    EXPECT_EQ(ReadBytes(folder / "servers" / "dict.org.ini"), "default server");
+
+    RecordingNotifier notifier;
+    PasswordProtector protector({});
+    SettingsFiles files(folder, notifier, protector);
+    files.Info2File(OneServer());
+    files.Info2File(OneServer());
+    const WholeInfo read = files.File2Info();
+    EXPECT_EQ(read.Servers.at(0).Caption, "Alpha");
+    EXPECT_EQ(read.Proxy.ProxyPassword, "s3cret");
+    EXPECT_FALSE(std::filesystem::exists(folder / "servers" / "dict.org.ini"));
+}
+
+class SettingsWindowsTest : public SettingsFixture {
+  protected:
+    void SetUp() override { std::filesystem::create_directories(base / "servers"); }
+};
+
+// A servers folder that is a symbolic link would have the save clean another folder.
+TEST_F(SettingsWindowsTest, AServersFolderThatIsAReparsePointIsRefused) {
+    TempDir outside;
+    WriteBytes(outside / "victim.ini", "theirs");
+    std::filesystem::remove(base / "servers");
+    if (!::CreateSymbolicLinkW(
+            (base / "servers").c_str(), outside.path().c_str(),
+            SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        GTEST_SKIP() << "this system lets no one but administrators make symbolic links";
+    ASSERT_TRUE(::GetFileAttributesW((base / "servers").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    EXPECT_EQ(Error([&] { files.Info2File(OneServer()); }),
+              "Invalid filename: " + (base / "servers").string());
+    EXPECT_EQ(Error([&] { LayDefaults(base.path(), base.path()); }), "no error");
+    EXPECT_EQ(ReadBytes(outside / "victim.ini"), "theirs");
+    ClearDir(base.path(), notifier);
+    EXPECT_EQ(ReadBytes(outside / "victim.ini"), "theirs") << "the clean-up followed the link";
+}
+
+// Windows locks belong to a process's handle: another process holds it as another
+// copy of the program would, and the save waits, then gives up, or goes on once it
+// is free.
+TEST_F(SettingsWindowsTest, TheLockHeldByAnotherProcessIsAwaited) {
+    files.Info2File(OneServer());
+    struct CountingWait : LockWait {
+        int pauses = 0;
+        std::function<void()> onPause;
+        void Pause(std::chrono::milliseconds pause) override {
+            ++pauses;
+            if (onPause)
+                onPause();
+            std::this_thread::sleep_for(pause);
+        }
+    } wait;
+    files.SetLockWait(wait);
+    WholeInfo next = OneServer();
+    next.Servers[0].Caption = "Alpha renamed";
+    {
+        OtherCopyHoldingLock other(base.path());
+        EXPECT_EQ(Error([&] { files.Info2File(next); }),
+                  "The settings are being saved by another copy of the program");
+        EXPECT_GT(wait.pauses, 1);
+    }
+    OtherCopyHoldingLock other(base.path());
+    wait.pauses = 0;
+    wait.onPause = [&] {
+        if (wait.pauses == 3)
+            other.Release();
+    };
+    EXPECT_EQ(Error([&] { files.Info2File(next); }), "no error");
+    EXPECT_EQ(files.File2Info().Servers[0].Caption, "Alpha renamed");
+}
+
+TEST_F(SettingsWindowsTest, ThePasswordIsStoredByDpapiAndTheOtherSystemsFormKept) {
+    files.Info2File(OneServer());
+    const std::string mainFile = ReadBytes(base / "lexon.ini");
+    EXPECT_EQ(mainFile.find("s3cret"), std::string::npos);
+    EXPECT_NE(mainFile.find("[proxypassword]\r\ndpapi1:"), std::string::npos);
+    EXPECT_EQ(files.File2Info().Proxy.ProxyPassword, "s3cret");
+
+    // Written by the Linux build: its key is not here. Kept, never sent, told once.
+    const std::string fromLinux = "prot1:AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+    WriteMain(Lines({"[proxytype]", "SOCKS5", "", "[proxyadress]", "p", "", "[proxyport]", "1", "",
+                     "[proxyauth]", "YES", "", "[proxylogin]", "joe", "", "[proxypassword]",
+                     fromLinux, "", "[servers]"}));
+    WholeInfo read = files.File2Info();
+    EXPECT_EQ(read.Proxy.ProxyPassword, "");
+    EXPECT_EQ(read.Proxy.UnreadablePassword, fromLinux);
+    ASSERT_EQ(notifier.warnings.size(), 1u);
+    files.Info2File(read);
+    EXPECT_NE(ReadBytes(base / "lexon.ini").find("[proxypassword]\r\n" + fromLinux + "\r\n"),
+              std::string::npos);
+
+    std::string problem;
+    EXPECT_EQ(protector.Unprotect("dpapi1:AAAA", problem), std::nullopt);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(protector.Unprotect("in the clear", problem), "in the clear");
+}
+
+// The other process's side: holds the lock of the folder it was given until its
+// standard input closes. In a run of the whole program it has nothing to do.
+TEST(LockHolderProcess, HoldTheSaveLockForTheParent) {
+    const wchar_t* folder = ::_wgetenv(kHoldLockVariable);
+    if (folder == nullptr)
+        GTEST_SKIP() << "only run as the other process of OtherCopyHoldingLock";
+    const SaveLock lock(folder, SleepingLockWait());
+    HANDLE ready = ::CreateFileW((std::filesystem::path(folder) / "holder.ready").c_str(),
+                                 GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ::CloseHandle(ready);
+    char byte;
+    DWORD n;
+    while (::ReadFile(::GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &n, nullptr) && n > 0) {
+    }
+}
+
+}  // namespace
+}  // namespace lexon::test
