@@ -85,6 +85,7 @@ bool DictClient::OpenConnection() {
     reader_.Forget();
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
+    prefixMatch_ = PrefixMatch::Unknown;
     socket_.Open();
     AddLine(window_, "< Connecting to " + SelectedServer()->Caption + " ...");
     return true;
@@ -128,6 +129,9 @@ void DictClient::ClientSocket1Disconnect() {
     }
     held_.clear();
     reader_.Forget();
+    // A strategy list asked for will not come; the next connection asks again.
+    if (prefixMatch_ == PrefixMatch::Asking)
+        prefixMatch_ = PrefixMatch::Unknown;
     if (reading_)
         return;
     reader_.DropUnread();
