@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
@@ -41,6 +42,8 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     WireHandlers();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    RestoreGeometry();
+    client_.LookedUp() = memory_->LoadHistory();
     // The first word typed goes into the input line.
     Edit1->setFocus();
 }
@@ -123,7 +126,10 @@ void TForm1::CreateControls() {
         [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
-    zoom_ = new TranscriptZoom(this, Memo1, base_);
+    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest);
+    zoom_ = new TranscriptZoom(this, Memo1, memory_->View().zoom,
+                               [this](int steps) { memory_->ZoomChanged(steps); });
+    navigation_ = new ReplyNavigation(this, Memo1);
     findBar_ = new FindBar(this, pane);
 
     SRVs = new QComboBox(this);
@@ -141,6 +147,15 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(DefDB, DefInfo);
     Edit1->installEventFilter(this);
     new TranscriptKeys(Edit1, Memo1);
+    // Last, so that it sees the input line's keys first.
+    completions_ = new CompletionList(
+        Edit1,
+        {.remembered =
+             [this](const std::string& text) {
+                 return client_.LookedUp().StartingWith(text, CompletionList::kMostWords);
+             },
+         .ask = [this](const std::string& text) { Guarded([&] { client_.Complete(text); }); },
+         .lookUp = [this](const QString& word) { LookUp(word); }});
 }
 
 template <typename Handler>
@@ -160,6 +175,8 @@ void TForm1::WireHandlers() {
     connect(Setup, &QPushButton::clicked, this, [this] { Guarded([this] { SetupClick(); }); });
     // A user's pick only: selecting in code runs no handler.
     connect(SRVs, &QComboBox::activated, this, [this] { Guarded([this] { SRVsChange(); }); });
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this] { Guarded([this] { SaveTranscriptAs(); }); });
 
     connect(&socket_, &QtSocket::connected, this,
             [this] { Guarded([this] { client_.ClientSocket1Connect(); }); });
@@ -247,12 +264,14 @@ void TForm1::FormActivate() {
     client_.ForgetUnstoredServers();
     readOnce_ = true;
     PopulateSRV();
+    SelectRememberedServer();
     lastServerIndex_ = -1;
     SRVsChange();
     client_.SetProxyInfo();
     File2UTFTable(base_);
     client_.ResetForActivation();
     DBs->setCurrentIndex(0);
+    SelectRememberedDatabase();
 }
 
 void TForm1::PopulateSRV() {
@@ -276,6 +295,7 @@ void TForm1::SRVsChange() {
 // closed, so the window rebuilds itself from them; an error in showing the dialog
 // leaves the window as it was.
 void TForm1::SetupClick() {
+    RememberSelection();
     client_.DropConnection();
     {
         TForm2 form(this, settings_);
@@ -300,6 +320,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
+    RememberAtClose();
     if (!readOnce_)
         return true;
     try {
@@ -387,6 +408,10 @@ void TForm1::SetConnected(bool connected) {
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::WindowText, color);
     Labels1->setPalette(palette);
+}
+
+void TForm1::ShowCompletions(const std::string& text, const std::vector<std::string>& words) {
+    completions_->Offer(text, words);
 }
 
 MsgResult TForm1::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) {

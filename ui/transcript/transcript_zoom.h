@@ -1,11 +1,10 @@
 // The transcript's text size: Ctrl+plus, Ctrl+minus and Ctrl+0 in the window,
-// Ctrl+wheel over the transcript. The size is kept in "view.ini" beside the settings
-// for the next start; a file that does not read as a size gives the normal one.
+// Ctrl+wheel over the transcript. The window keeps the size for the next start.
 #pragma once
 
 #include <QObject>
 #include <QPlainTextEdit>
-#include <filesystem>
+#include <functional>
 
 namespace lexon {
 
@@ -15,8 +14,10 @@ class TranscriptZoom : public QObject {
     static constexpr int kSmallest = -6;
     static constexpr int kLargest = 24;
 
-    // `window` takes the keys; the size is read from `folder`.
-    TranscriptZoom(QWidget* window, QPlainTextEdit* pane, std::filesystem::path folder);
+    // `window` takes the keys; the pane starts `initialSteps` from the normal size, and
+    // `changed` hears of every new size.
+    TranscriptZoom(QWidget* window, QPlainTextEdit* pane, int initialSteps,
+                   std::function<void(int steps)> changed);
 
     int Steps() const { return steps_; }
     void Zoom(int steps);
@@ -26,16 +27,11 @@ class TranscriptZoom : public QObject {
 
   private:
     void Show();
-    void Save() const;
 
     QPlainTextEdit* pane_;
-    std::filesystem::path file_;
+    std::function<void(int)> changed_;
     QFont normal_;
     int steps_ = 0;
 };
-
-// The steps that a view.ini holds: 0 unless it is a line "Zoom=" with a number in
-// range, at most one line end after it.
-int ZoomStepsOf(const std::string& file);
 
 }  // namespace lexon
