@@ -31,7 +31,7 @@ void DictClient::Complete(const std::string& text) {
     if (!sent)
         return;
     const std::string word = WithoutOuterBlanks(*sent);
-    if (word.empty() || word.size() + 32 > kLongestCommandLine || !ConnectForCommand())
+    if (word.empty() || CompletionLine(word).size() > kLongestCommandLine || !ConnectForCommand())
         return;
     completionSent_ = word;
     if (prefixMatch_ == PrefixMatch::Unknown) {
@@ -43,11 +43,12 @@ void DictClient::Complete(const std::string& text) {
     }
 }
 
+std::string DictClient::CompletionLine(const std::string& word) {
+    return "MATCH " + SelectedDatabaseName() + " prefix " + QuoteWord(word) + "\r\n";
+}
+
 void DictClient::SendCompletion() {
-    const std::string line =
-        "MATCH " + SelectedDatabaseName() + " prefix " + QuoteWord(completionSent_) + "\r\n";
-    if (line.size() <= kLongestCommandLine)
-        SendCommand(line, {Awaited::Completions, completionSent_, {}});
+    SendCommand(CompletionLine(completionSent_), {Awaited::Completions, completionSent_, {}});
 }
 
 void DictClient::CompletionsEvent(const ReplyEvent& event) {

@@ -128,6 +128,7 @@ class DictClient {
     void MatchesEvent(const ReplyEvent& event);
     void CompletionsEvent(const ReplyEvent& event);
     void StrategiesEvent(const ReplyEvent& event);
+    std::string CompletionLine(const std::string& word);
     void SendCompletion();
     void Mark();
     void PlainPath(std::string_view text);

@@ -30,6 +30,8 @@ CompletionList::CompletionList(QLineEdit* input, Handlers handlers)
             [this](const QListWidgetItem* item) { Pick(item); });
     rest_.setSingleShot(true);
     rest_.setInterval(kRestMs);
+    // A coarse timer may fire 5% late: the list would wait longer than it says.
+    rest_.setTimerType(Qt::PreciseTimer);
     connect(&rest_, &QTimer::timeout, this, [this] { Ask(); });
     connect(input_, &QLineEdit::textEdited, this, [this] { Edited(); });
     // Text put in by the program (the history's Up and Down, a look-up that empties
