@@ -386,11 +386,11 @@ TEST_F(MainWindowTest, ClosingAfterADamagedReadWritesNothing) {
         WriteMain(main);
         WriteBytes(other, otherFile);
         c.damage();
-        const auto before = Snapshot();
+        const auto before = SettingsSnapshot();
         Build();
         ShowAndActivate();
         EXPECT_TRUE(form->close());
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(SettingsSnapshot(), before);
     }
 }
 
@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, FailedWriteOnCloseAsksWhetherToCloseAnyway) {
 // waits a while with the window answering, then asks whether to close anyway.
 TEST_F(MainWindowTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     ShowAndActivate();
-    const auto before = Snapshot();
+    const auto before = SettingsSnapshot();
     OtherCopyHoldingLock other(base.path());
     int ticks = 0;
     QTimer timer;
@@ -428,7 +428,7 @@ TEST_F(MainWindowTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     EXPECT_EQ(BoxTexts()[0], "The settings are being saved by another copy of the program");
     EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
     EXPECT_GT(ticks, 10) << "the window's events went on while it waited";
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(SettingsSnapshot(), before);
 }
 
 // SIGTERM, as a session's logout sends it, ends a program that waits for another
