@@ -7,29 +7,10 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/handle_windows.h"
 #include "base/last_error.h"
 
 namespace lexon {
-namespace {
-
-// Closes a handle on every way out of a scope.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() {
-        if (handle_ != INVALID_HANDLE_VALUE)
-            ::CloseHandle(handle_);
-    }
-    HANDLE get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
-
-}  // namespace
-
 std::string ReadWholeFile(const std::filesystem::path& path) {
     Handle file(::CreateFileW(path.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

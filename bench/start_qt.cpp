@@ -4,6 +4,8 @@
 //   BM_HandOffToRunningWindow  `lexon dict://...` started while the window (in this
 //                              process) runs: from exec to the definition shown,
 //                              against BM_ColdStartToIdle (target: <= 0.5x);
+//   BM_ColdStartToIdleWithMemory  the same with 1,000 words in history.txt and a
+//                              view.ini, against BM_ColdStartToIdle (target: <= 1.05x);
 //   BM_ColdLookUp              `lexon WORD` from exec to the definition shown, against
 //                              BM_ColdStartToIdle + BM_LookUpFromIdle (target: <= 1.2x);
 //   BM_ColdStartInLocale/German  start to idle with the German translation loaded,
@@ -47,6 +49,7 @@
 #include "ui/app/requests.h"
 #include "ui/app/single_instance.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/transcript_file.h"
 #include "ui/qt/translations.h"
 
 extern char** environ;
@@ -216,6 +219,24 @@ void BM_LoadTranslation(benchmark::State& state) {
     }
 }
 
+// The same with what the window keeps between runs: a full history and a view.ini.
+void BM_ColdStartToIdleWithMemory(benchmark::State& state) {
+    const PortableCopy copy(lexon::test::DictdPort());
+    std::string history;
+    for (int i = 0; i < 1000; ++i)
+        history += "word" + std::to_string(i) + "\n";
+    lexon::SaveTextFile(copy.Folder() / "history.txt", history);
+    lexon::SaveTextFile(copy.Folder() / "view.ini",
+                        "Zoom=2\nServer=127.0.0.1\nGeometry=40,30,1000,700\nMaximized=0\n");
+    for (auto _ : state) {
+        const pid_t pid = copy.Start({});
+        lexon::HandOff(copy.Socket(), lexon::Request{});
+        state.PauseTiming();
+        Stop(pid);
+        state.ResumeTiming();
+    }
+}
+
 void BM_ColdLookUp(benchmark::State& state) {
     const Relay relay(lexon::test::DictdPort());
     const PortableCopy copy(relay.Port());
@@ -313,6 +334,10 @@ BENCHMARK_CAPTURE(BM_ColdStartInLocale, German, "de_DE.UTF-8")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK(BM_LoadTranslation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColdStartToIdleWithMemory)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_ColdLookUp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HandOffToRunningWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);

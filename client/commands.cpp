@@ -18,9 +18,10 @@ std::string DatabaseName(const std::string& line) {
     return blank == std::string::npos ? std::string() : line.substr(0, blank);
 }
 
-// The word of a DEFINE as a protocol parameter (RFC 2229 2.2): a word that is not an
-// atom goes out as a quoted string, so "ice cream" is one parameter, and so does an
-// empty word. A word that the user already quoted, and a plain word, go out as typed.
+}  // namespace
+
+// A word that is not an atom goes out as a quoted string, so "ice cream" is one
+// parameter, and so does an empty word.
 std::string QuoteWord(const std::string& word) {
     if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
         return word;
@@ -108,6 +109,7 @@ bool DictClient::FitsCommandLine(const std::string& line) {
 // `word` is as it goes out: in UTF-8 for a server that speaks it.
 void DictClient::Define(const std::string& word, const std::string& database) {
     lastWord_ = word;
+    lookedUp_.Add(CommandUTF8() ? word : Local2Unicode(word));
     // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close;
     // for a word that just fits a DEFINE the question is a byte too long, and is not
     // asked.

@@ -89,6 +89,7 @@ bool DictClient::OpenConnection() {
     SetProxyInfo();
     connectionAddress_ = SelectedServer()->Address;
     connectionPort_ = SelectedServer()->Port;
+    prefixMatch_ = PrefixMatch::Unknown;
     socket_.Open();
     AddLine(window_, Format(Tr("Client", "< Connecting to %1 ..."), {SelectedServer()->Caption}));
     return true;
@@ -134,6 +135,9 @@ void DictClient::ClientSocket1Disconnect() {
     }
     held_.clear();
     reader_.Forget();
+    // A strategy list asked for will not come; the next connection asks again.
+    if (prefixMatch_ == PrefixMatch::Asking)
+        prefixMatch_ = PrefixMatch::Unknown;
     if (reading_)
         return;
     reader_.DropUnread();

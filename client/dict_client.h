@@ -17,6 +17,7 @@
 #include "client/proxy_handshake.h"
 #include "client/reply_reader.h"
 #include "client/transcript.h"
+#include "client/word_history.h"
 #include "settings/files.h"
 #include "settings/model.h"
 
@@ -52,6 +53,16 @@ class DictClient {
     void LookUp(const std::string& word, const std::string& database = {});
     // The words that match `word` (RFC 2229 3.3), shown as the server sends them.
     void Match(const std::string& word, const std::string& database, const std::string& strategy);
+
+    // Completion while typing: asks the server for the words that begin with `text`
+    // (UTF-8, as typed; RFC 2229 section 3.3 "prefix"), connecting first if need be,
+    // once the server has said that it matches prefixes. Nothing of it is echoed,
+    // remembered or shown in the transcript; the words go to the window's
+    // ShowCompletions, and only for the newest text asked for.
+    void Complete(const std::string& text);
+    // Every word looked up, newest last, in UTF-8.
+    WordHistory& LookedUp() { return lookedUp_; }
+    const WordHistory& LookedUp() const { return lookedUp_; }
 
     // A server named by a link that is not in the list: it joins CurrentInfo for as
     // long as the window keeps it, but is never written to the settings files, and a
@@ -119,6 +130,10 @@ class DictClient {
     void DatabaseListEvent(const ReplyEvent& event);
     void DefinitionsEvent(const ReplyEvent& event);
     void MatchesEvent(const ReplyEvent& event);
+    void CompletionsEvent(const ReplyEvent& event);
+    void StrategiesEvent(const ReplyEvent& event);
+    std::string CompletionLine(const std::string& word);
+    void SendCompletion();
     void Mark();
     void PlainPath(std::string_view text);
     void PopulateComboBox(const std::string& text);
@@ -150,6 +165,15 @@ class DictClient {
     std::string lastWord_;
     std::string responseBuffer_;
     std::vector<std::string> similar_;  // the words of a match list being read
+
+    // Whether the connection's server matches prefixes, as its SHOW STRAT says.
+    enum class PrefixMatch : std::uint8_t { Unknown, Asking, Offered, Lacking };
+    PrefixMatch prefixMatch_ = PrefixMatch::Unknown;
+    bool prefixListed_ = false;           // the strategy list being read names "prefix"
+    std::string completionSent_;          // the newest text to complete, as it goes out
+    std::string completionText_;          // the same, as typed
+    std::vector<std::string> completed_;  // the words of a completion being read
+    WordHistory lookedUp_;
     std::array<std::string, 11> history_;
     std::bitset<11> historyUtf8_;  // which slots hold UTF-8
     int historyIndex_ = 5;
@@ -160,6 +184,14 @@ void ShowDatabases(WindowPort& window, const std::vector<std::string>& lines);
 
 // A look-up's word: the typed text without the blanks and tabs at either end.
 std::string WithoutOuterBlanks(const std::string& typed);
+
+// A word as a protocol parameter (RFC 2229 2.2): an atom as it is, anything else as a
+// quoted string; a word the user already quoted goes out as typed.
+std::string QuoteWord(const std::string& word);
+
+// The word of a match line, `database "word"` (RFC 2229 sections 2.2 and 3.3.1), with
+// a quoted string's escapes undone; nothing for a line that holds none.
+std::string MatchedWord(std::string_view line);
 
 // Splits a text at CR LF pairs; a CR or LF outside a pair is dropped, and a last line
 // that no CR LF ends is dropped too.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lexon {
 
@@ -29,6 +30,11 @@ class WindowPort {
     // complete: a window may then show where it began, where reading starts.
     virtual void MarkReplyStart() {}
     virtual void ShowReplyStart() {}
+
+    // The words that complete `text`, the input line's text when they were asked for
+    // (UTF-8 both); none when the server has none.
+    virtual void ShowCompletions(const std::string& /*text*/,
+                                 const std::vector<std::string>& /*words*/) {}
 
     // The input line (Edit1): its text in the local code page, empty when a character
     // has no place there, and its text as UTF-8, whatever it holds.

@@ -163,12 +163,17 @@ std::size_t ReplyReader::PlainReplyEnd(std::string_view bytes) {
     return std::string_view::npos;
 }
 
+bool ReplyReader::MatchList() const {
+    return awaited() == Awaited::Matches || awaited() == Awaited::Completions;
+}
+
 // Before the header, a status line that is not the header ends the request; other
 // text is the server's own, and so is a greeting (220) that comes after the command
 // went out.
 void ReplyReader::ReadHeader(ReplyEvent& event) {
     const bool list = awaited() == Awaited::DatabaseList;
-    if (awaited() == Awaited::Matches && event.content.starts_with("152 ")) {
+    if ((MatchList() && event.content.starts_with("152 ")) ||
+        (awaited() == Awaited::Strategies && event.content.starts_with("111 "))) {
         event.kind = Kind::CountHeader;
         phase_ = Phase::InText;
     } else if (event.content.starts_with(list ? "110 " : "150 ")) {
@@ -192,9 +197,9 @@ void ReplyReader::ReadBody(ReplyEvent& event) {
             event.kind = Kind::TextLine;
             phase_ = Phase::BetweenTexts;
         } else {
-            event.kind = awaited() == Awaited::DatabaseList ? Kind::DatabaseLine
-                         : awaited() == Awaited::Matches    ? Kind::MatchLine
-                                                            : Kind::TextLine;
+            event.kind = awaited() == Awaited::DatabaseList                ? Kind::DatabaseLine
+                         : MatchList() || awaited() == Awaited::Strategies ? Kind::MatchLine
+                                                                           : Kind::TextLine;
         }
     } else if (!IsStatusLine(content)) {
         event.kind = Kind::TextLine;

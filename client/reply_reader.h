@@ -20,6 +20,8 @@ enum class Awaited : std::uint8_t {
     DatabaseList = 1,  // after SHOW DB
     Definitions = 3,   // after DEFINE
     Matches = 4,       // after the MATCH that follows a look-up that found nothing
+    Completions = 5,   // after the MATCH prefix that completes the text being typed
+    Strategies = 6,    // after the SHOW STRAT that asks whether the server completes
 };
 
 // One command's reply in the queue of awaited replies.
@@ -42,7 +44,7 @@ struct ReplyEvent {
         DefinitionHeader,  // a 151 line that starts a definition
         TextLine,          // a line of a definition, a dot line, a line between texts
         DatabaseLine,      // a line of the database list
-        MatchLine,         // a line of a match list: a database and a word
+        MatchLine,         // a line of a match or strategy list: a name, then a word or text
         Completion,        // the 250 line that ends the reply after its header
         ErrorStatus,       // any other status line that ends the request
         OtherText,         // text that belongs to no awaited reply
@@ -119,6 +121,8 @@ class ReplyReader {
     // the database lines), or between text blocks.
     enum class Phase : std::uint8_t { Header, InText, BetweenTexts };
 
+    // Whether the awaited reply is a list of matches (RFC 2229 section 3.3).
+    bool MatchList() const;
     bool NextPlain(ReplyEvent& event);
     std::size_t PlainReplyEnd(std::string_view bytes);
     void ReadHeader(ReplyEvent& event);

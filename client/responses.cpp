@@ -22,9 +22,8 @@ const std::string kSeparator(29, '-');
 // At most this many similar words are shown: the best the server found.
 constexpr std::size_t kMostSimilarWords = 20;
 
-// The word of a match line, `database "word"` (RFC 2229 sections 2.2 and 3.3.1): a
-// quoted string with its escapes undone, or an atom. Nothing for a line that holds
-// none.
+}  // namespace
+
 std::string MatchedWord(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos)
@@ -42,8 +41,6 @@ std::string MatchedWord(std::string_view line) {
     }
     return {};
 }
-
-}  // namespace
 
 void DictClient::ReadReplies(std::string_view bytes) {
     const bool greeting = reader_.greeting() == Greeting::Pending;
@@ -71,6 +68,10 @@ void DictClient::ReadReplies(std::string_view bytes) {
             DatabaseListEvent(event);
         else if (reader_.awaited() == Awaited::Matches)
             MatchesEvent(event);
+        else if (reader_.awaited() == Awaited::Completions)
+            CompletionsEvent(event);
+        else if (reader_.awaited() == Awaited::Strategies)
+            StrategiesEvent(event);
         else
             DefinitionsEvent(event);
         // Each reply marks its own progress, also when one chunk holds more than one.

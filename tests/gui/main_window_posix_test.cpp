@@ -55,7 +55,7 @@ TEST_F(MainWindowPosixTest, PickingAnotherServerAbandonsAnAttemptUnderWay) {
 // waits a while with the window answering, then asks whether to close anyway.
 TEST_F(MainWindowPosixTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     ShowAndActivate();
-    const auto before = Snapshot();
+    const auto before = SettingsSnapshot();
     OtherCopyHoldingLock other(base.path());
     int ticks = 0;
     QTimer timer;
@@ -69,7 +69,7 @@ TEST_F(MainWindowPosixTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     EXPECT_EQ(BoxTexts()[0], "The settings are being saved by another copy of the program");
     EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
     EXPECT_GT(ticks, 10) << "the window's events went on while it waited";
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(SettingsSnapshot(), before);
 }
 
 // SIGTERM, as a session's logout sends it, ends a program that waits for another

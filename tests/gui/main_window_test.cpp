@@ -371,11 +371,11 @@ TEST_F(MainWindowTest, ClosingAfterADamagedReadWritesNothing) {
         WriteMain(main);
         WriteBytes(other, otherFile);
         c.damage();
-        const auto before = Snapshot();
+        const auto before = SettingsSnapshot();
         Build();
         ShowAndActivate();
         EXPECT_TRUE(form->close());
-        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(SettingsSnapshot(), before);
     }
 }
 

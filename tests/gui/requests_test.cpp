@@ -122,7 +122,7 @@ class RequestsTest : public MainWindowFixture {
 // The server a link names is used for it, listed for the session and never stored.
 TEST_F(RequestsTest, ALinkToAnUnlistedServerUsesItWithoutStoringIt) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
-    const auto before = Snapshot();
+    const auto before = SettingsSnapshot();
     CarryOut(*form, {Kind::Url, Link("d:apple:words")});
     ASSERT_EQ(form->SRVs->count(), 2);
     EXPECT_EQ(form->SRVs->currentIndex(), 1);
@@ -135,7 +135,7 @@ TEST_F(RequestsTest, ALinkToAnUnlistedServerUsesItWithoutStoringIt) {
     QTest::mouseClick(form->DefDB, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->DBs->count() > 2; }, 10000));
     form->close();
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(SettingsSnapshot(), before);
     EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
 }
 

@@ -433,6 +433,7 @@ TEST_F(TranscriptReadingTest, ZoomIsKeptForTheNextStart) {
     QTest::keyClick(form->Edit1, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(form->Memo1->font().pixelSize(), normal + 2);
 
+    ASSERT_TRUE(form->close());
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(form->Memo1->font().pixelSize(), normal + 2) << "after a restart";
     QTest::keyClick(form->Edit1, Qt::Key_0, Qt::ControlModifier);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,6 +27,10 @@ class FakeWindow : public WindowPort {
     }
     bool TranscriptAtLineStart() const override {
         return transcript.empty() || transcript.ends_with("\r\n");
+    }
+
+    void ShowCompletions(const std::string& text, const std::vector<std::string>& words) override {
+        completions.push_back({text, words});
     }
 
     std::string InputText() const override { return input; }
@@ -68,6 +73,18 @@ class FakeWindow : public WindowPort {
     std::vector<MsgKind> messageKinds;
     MsgResult answer = MsgResult::Ok;
     std::vector<std::string> calls;
+    struct Completions {
+        std::string text;
+        std::vector<std::string> words;
+        bool operator==(const Completions&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Completions& c) {
+            out << c.text << ":";
+            for (const std::string& word : c.words)
+                out << " " << word;
+            return out;
+        }
+    };
+    std::vector<Completions> completions;
     // Runs after each 8-bit append, as an event loop that a box or a wait runs may
     // deliver other events then.
     std::function<void()> onAppend;

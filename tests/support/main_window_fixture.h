@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ class MainWindowFixture : public SettingsFixture {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QApplication::processEvents();
+    }
+    // The settings files alone: what the window keeps of its own (view.ini,
+    // history.txt) is written at every close.
+    std::map<std::string, std::string> SettingsSnapshot() const {
+        std::map<std::string, std::string> snapshot = Snapshot();
+        snapshot.erase("view.ini");
+        snapshot.erase("history.txt");
+        return snapshot;
     }
     void TearDown() override {
         form.reset();

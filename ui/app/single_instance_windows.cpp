@@ -7,30 +7,12 @@
 #include <thread>
 
 #include "base/errors.h"
+#include "base/handle_windows.h"
 #include "base/translation.h"
 #include "ui/app/single_instance.h"
 
 namespace lexon {
 namespace {
-
-// Closes a handle on every way out of a scope.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle = nullptr) : handle_(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { Reset(nullptr); }
-    void Reset(HANDLE handle) {
-        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE)
-            ::CloseHandle(handle_);
-        handle_ = handle;
-    }
-    HANDLE get() const { return handle_; }
-    bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
-
-  private:
-    HANDLE handle_;
-};
 
 // Reads or writes through an overlapped pipe, waiting at most until `deadline`.
 bool Transfer(HANDLE pipe, bool write, char* data, DWORD size, DWORD& done,

@@ -43,6 +43,8 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     WireHandlers();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    RestoreGeometry();
+    client_.LookedUp() = memory_->LoadHistory();
     // The first word typed goes into the input line.
     Edit1->setFocus();
 }
@@ -136,7 +138,10 @@ void TForm1::CreateControls() {
         [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
-    zoom_ = new TranscriptZoom(Memo1, base_);
+    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest);
+    zoom_ = new TranscriptZoom(Memo1, memory_->View().zoom,
+                               [this](int steps) { memory_->ZoomChanged(steps); });
+    navigation_ = new ReplyNavigation(this, Memo1);
     findBar_ = new FindBar(pane);
 
     SRVs = new QComboBox(parent);
@@ -158,6 +163,16 @@ void TForm1::CreateControls() {
     QWidget::setTabOrder(DefInfo, Memo1);
     Edit1->installEventFilter(this);
     new TranscriptKeys(Edit1, Memo1);
+
+    // Last, so that it sees the input line's keys first.
+    completions_ = new CompletionList(
+        Edit1,
+        {.remembered =
+             [this](const std::string& text) {
+                 return client_.LookedUp().StartingWith(text, CompletionList::kMostWords);
+             },
+         .ask = [this](const std::string& text) { Guarded([&] { client_.Complete(text); }); },
+         .lookUp = [this](const QString& word) { LookUp(word); }});
 
     FitCaptions();
     menuBar_ = new MenuBar(*this);
@@ -318,12 +333,14 @@ void TForm1::FormActivate() {
     CurrentInfo = settings_.File2Info();
     readOnce_ = true;
     PopulateSRV();
+    SelectRememberedServer();
     lastServerIndex_ = -1;
     SRVsChange();
     client_.SetProxyInfo();
     File2UTFTable(base_);
     client_.ResetForActivation();
     DBs->setCurrentIndex(0);
+    SelectRememberedDatabase();
 }
 
 void TForm1::PopulateSRV() {
@@ -347,6 +364,7 @@ void TForm1::SRVsChange() {
 // closed, so the window rebuilds itself from them; an error in showing the dialog
 // leaves the window as it was.
 void TForm1::SetupClick() {
+    RememberSelection();
     client_.DropConnection();
     {
         TForm2 form(this, settings_);
@@ -371,6 +389,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
+    RememberAtClose();
     if (!readOnce_)
         return true;
     try {
@@ -460,6 +479,10 @@ void TForm1::SetConnected(bool connected) {
     palette.setColor(QPalette::Window, color);
     palette.setColor(QPalette::WindowText, color);
     Labels1->setPalette(palette);
+}
+
+void TForm1::ShowCompletions(const std::string& text, const std::vector<std::string>& words) {
+    completions_->Offer(text, words);
 }
 
 MsgResult TForm1::MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) {

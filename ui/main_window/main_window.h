@@ -39,10 +39,13 @@
 #include "client/dict_client.h"
 #include "client/ports.h"
 #include "settings/files.h"
+#include "ui/main_window/completion_list.h"
 #include "ui/main_window/menu_bar.h"
+#include "ui/main_window/window_memory.h"
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
+#include "ui/transcript/reply_navigation.h"
 #include "ui/transcript/reply_start.h"
 #include "ui/transcript/transcript_links.h"
 #include "ui/transcript/transcript_styler.h"
@@ -76,8 +79,20 @@ class TForm1 : public QWidget, public WindowPort {
     TranscriptLinks& Links() { return *links_; }
     MenuBar& Menus() { return *menuBar_; }
 
+    CompletionList& Completions() { return *completions_; }
+
     // Looks a word up as if it had been typed into the input line and sent with Enter.
     void LookUp(const QString& word);
+
+    // The view to the start of the previous or next reply (Alt+Left, Alt+Right).
+    void GoBack();
+    void GoForward();
+    // The newest words looked up, newest first, at most `count`.
+    std::vector<QString> RecentWords(std::size_t count = 20) const;
+    // "Save transcript as..." (Ctrl+S): asks for a file, then saves to it.
+    void SaveTranscriptAs();
+    // Saves the selection, or the whole transcript, to `path`; failures are raised.
+    void SaveTranscriptTo(const std::filesystem::path& path);
 
     // The window's controls, named as the program's handlers know them.
     QLabel* Labels1;
@@ -115,6 +130,7 @@ class TForm1 : public QWidget, public WindowPort {
     void SetDatabaseIndex(int index) override;
     std::string DatabaseText() const override;
     void SetConnected(bool connected) override;
+    void ShowCompletions(const std::string& text, const std::vector<std::string>& words) override;
     MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
 
   protected:
@@ -141,6 +157,13 @@ class TForm1 : public QWidget, public WindowPort {
     void Guarded(Handler handler);
     void FirstActivation();
     bool FormClose();
+    // The window's memory: the geometry kept at close and restored at start, the
+    // server and database selected before a close or Setup, selected again after.
+    void RestoreGeometry();
+    void RememberSelection();
+    void SelectRememberedServer();
+    void SelectRememberedDatabase();
+    void RememberAtClose();
 
     SettingsFiles& settings_;
     std::filesystem::path base_;
@@ -163,6 +186,9 @@ class TForm1 : public QWidget, public WindowPort {
     TranscriptLinks* links_ = nullptr;
     TranscriptZoom* zoom_ = nullptr;
     FindBar* findBar_ = nullptr;
+    WindowMemory* memory_ = nullptr;
+    ReplyNavigation* navigation_ = nullptr;
+    CompletionList* completions_ = nullptr;
 };
 
 }  // namespace lexon

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <utility>
 
 #include "ui/main_window/keyboard_help.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
 
 namespace lexon {
 namespace {
@@ -25,6 +27,8 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Lexon = addMenu(tr("&Lexon"));
     Entry(Lexon, tr("&Connect"), {}, [&w] { w.Button1->click(); });
     Entry(Lexon, tr("&Setup..."), {}, [&w] { w.Setup->click(); });
+    Entry(Lexon, tr("Save transcript &as..."), {QKeySequence::Save},
+          [&w] { RunGuarded(&w, [&w] { w.SaveTranscriptAs(); }); });
     Lexon->addSeparator();
     Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.close(); });
 
@@ -52,6 +56,11 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Entry(View, tr("&Normal size"), {Qt::CTRL | Qt::Key_0}, [&w] { w.Zoom().ZoomNormal(); });
 
     Go = addMenu(tr("&Go"));
+    Entry(Go, tr("&Back"), {Qt::ALT | Qt::Key_Left}, [&w] { w.GoBack(); });
+    Entry(Go, tr("&Forward"), {Qt::ALT | Qt::Key_Right}, [&w] { w.GoForward(); });
+    Go->addSeparator();
+    // The words last looked up, newest first, as they stand when the menu opens.
+    connect(Go, &QMenu::aboutToShow, this, [this] { ListRecentWords(); });
 
     Help = addMenu(tr("&Help"));
     Entry(Help, tr("&Keyboard shortcuts"), {QKeySequence::HelpContents},
@@ -67,6 +76,16 @@ QAction* MenuBar::Entry(QMenu* menu, const QString& text, const QList<QKeySequen
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, std::move(command));
     return action;
+}
+
+void MenuBar::ListRecentWords() {
+    for (QAction* old : std::exchange(recent_, {}))
+        delete old;
+    for (const QString& word : window_.RecentWords()) {
+        QAction* action = Go->addAction(word);
+        connect(action, &QAction::triggered, this, [this, word] { window_.LookUp(word); });
+        recent_.push_back(action);
+    }
 }
 
 void MenuBar::HideEmptyMenus() {

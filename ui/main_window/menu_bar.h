@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
+#include <vector>
 
 namespace lexon {
 
@@ -32,9 +33,13 @@ class MenuBar : public QMenuBar {
                    std::function<void()> command);
     // A menu that has no entries yet shows no title.
     void HideEmptyMenus();
+    // The Go menu's last entries: the words last looked up, each looked up again when
+    // chosen.
+    void ListRecentWords();
     void ShowAbout();
 
     TForm1& window_;
+    std::vector<QAction*> recent_;
 };
 
 }  // namespace lexon

@@ -3,12 +3,16 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "ui/transcript/reply_navigation.h"
+
 namespace lexon {
 
 void ReplyStart::Mark() {
     const QTextBlock last = pane_->document()->lastBlock();
     marked_ = true;
     atTop_ = last.position() == 0;
+    // The line before holds the look-up's echo, which going back shows first.
+    MarkReplyStartLine(atTop_ ? last : last.previous());
     mark_ = QTextCursor(pane_->document());
     if (!atTop_)
         mark_.setPosition(last.position() - 1);

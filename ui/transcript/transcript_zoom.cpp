@@ -2,42 +2,18 @@
 
 #include <QWheelEvent>
 #include <algorithm>
-#include <charconv>
-
-#include "base/file_io.h"
+#include <utility>
 
 namespace lexon {
-namespace {
 
-constexpr std::string_view kKey = "Zoom=";
-
-}  // namespace
-
-int ZoomStepsOf(const std::string& file) {
-    std::string_view text = file;
-    if (text.ends_with("\r\n"))
-        text.remove_suffix(2);
-    else if (text.ends_with('\n'))
-        text.remove_suffix(1);
-    if (!text.starts_with(kKey))
-        return 0;
-    text.remove_prefix(kKey.size());
-    int steps = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), steps);
-    if (error != std::errc() || end != text.data() + text.size() ||
-        steps < TranscriptZoom::kSmallest || steps > TranscriptZoom::kLargest)
-        return 0;
-    return steps;
-}
-
-TranscriptZoom::TranscriptZoom(QPlainTextEdit* pane, std::filesystem::path folder)
-    : QObject(pane), pane_(pane), file_(std::move(folder) / "view.ini"), normal_(pane->font()) {
+TranscriptZoom::TranscriptZoom(QPlainTextEdit* pane, int initialSteps,
+                               std::function<void(int)> changed)
+    : QObject(pane),
+      pane_(pane),
+      changed_(std::move(changed)),
+      normal_(pane->font()),
+      steps_(std::clamp(initialSteps, kSmallest, kLargest)) {
     pane_->viewport()->installEventFilter(this);
-    try {
-        steps_ = ZoomStepsOf(ReadWholeFile(file_));
-    } catch (const std::exception&) {
-        steps_ = 0;  // no file yet, or none that can be read: the normal size
-    }
     Show();
 }
 
@@ -47,7 +23,7 @@ void TranscriptZoom::Zoom(int steps) {
         return;
     steps_ = zoomed;
     Show();
-    Save();
+    changed_(steps_);
 }
 
 // A step is a pixel for a font sized in pixels (the program's own), else a point.
@@ -58,19 +34,6 @@ void TranscriptZoom::Show() {
     else
         font.setPointSizeF(std::max(1.0, normal_.pointSizeF() + steps_));
     pane_->setFont(font);
-}
-
-// The size is a convenience: a folder that cannot be written keeps it for this run
-// only, and the settings, saved to the same folder, report that folder's trouble.
-void TranscriptZoom::Save() const {
-    const std::filesystem::path pending = PendingName(file_);
-    try {
-        WriteFileDurably(pending, std::string(kKey) + std::to_string(steps_) + "\n");
-        ReplaceFile(pending, file_);
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        std::filesystem::remove(pending, ignored);
-    }
 }
 
 bool TranscriptZoom::eventFilter(QObject* watched, QEvent* event) {

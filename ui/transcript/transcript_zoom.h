@@ -1,11 +1,10 @@
 // The transcript's text size: Ctrl+wheel over the transcript, and the window's menu
-// (Ctrl+plus, Ctrl+minus, Ctrl+0). The size is kept in "view.ini" beside the settings
-// for the next start; a file that does not read as a size gives the normal one.
+// (Ctrl+plus, Ctrl+minus, Ctrl+0). The window keeps the size for the next start.
 #pragma once
 
 #include <QObject>
 #include <QPlainTextEdit>
-#include <filesystem>
+#include <functional>
 
 namespace lexon {
 
@@ -15,8 +14,9 @@ class TranscriptZoom : public QObject {
     static constexpr int kSmallest = -6;
     static constexpr int kLargest = 24;
 
-    // The size is read from `folder`.
-    TranscriptZoom(QPlainTextEdit* pane, std::filesystem::path folder);
+    // The pane starts `initialSteps` from the normal size, and `changed` hears of every
+    // new size.
+    TranscriptZoom(QPlainTextEdit* pane, int initialSteps, std::function<void(int steps)> changed);
 
     int Steps() const { return steps_; }
     void Zoom(int steps);
@@ -27,16 +27,11 @@ class TranscriptZoom : public QObject {
 
   private:
     void Show();
-    void Save() const;
 
     QPlainTextEdit* pane_;
-    std::filesystem::path file_;
+    std::function<void(int)> changed_;
     QFont normal_;
     int steps_ = 0;
 };
-
-// The steps that a view.ini holds: 0 unless it is a line "Zoom=" with a number in
-// range, at most one line end after it.
-int ZoomStepsOf(const std::string& file);
 
 }  // namespace lexon

@@ -1,0 +1,17 @@
+// Reads a small file that the program keeps for itself, without trusting it to be
+// one: a FIFO in its place must not block the start, nor a link to an endless device
+// fill the memory.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace lexon {
+
+// The file's content when it is a regular file of at most `most` bytes; nothing when
+// it is missing, unreadable, of another kind, or larger.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most);
+
+}  // namespace lexon

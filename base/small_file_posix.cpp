@@ -1,0 +1,39 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "base/file_io.h"
+#include "base/small_file.h"
+
+namespace lexon {
+
+// Opening without blocking returns at once for a FIFO with no writer; the kind and
+// size are checked on what was opened, so nothing can be swapped in between.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size < 0 || static_cast<std::size_t>(status.st_size) > most)
+        return std::nullopt;
+    // The file may grow while it is read: one byte past the limit tells.
+    std::string data(most + 1, '\0');
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > most)
+        return std::nullopt;
+    data.resize(got);
+    return data;
+}
+
+}  // namespace lexon

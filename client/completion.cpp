@@ -1,0 +1,97 @@
+// Completion while typing: a MATCH with the "prefix" strategy (RFC 2229 section 3.3)
+// for the text in the input line. Its reply is the client's own business: it reaches
+// neither the transcript nor the progress marks nor the history, and a reply for a
+// text the user has typed past is read and dropped.
+#include <optional>
+
+#include "client/dict_client.h"
+#include "encoding/code_page.h"
+
+namespace lexon {
+namespace {
+
+// A completion list longer than this helps no one.
+constexpr std::size_t kMostCompletions = 50;
+
+// RFC 2229 section 2.2 limits a command line to 1,024 bytes, line end included.
+constexpr std::size_t kLongestCommandLine = 1024;
+
+}  // namespace
+
+void DictClient::Complete(const std::string& text) {
+    completionText_ = text;
+    completionSent_.clear();
+    const bool up = socket_.Active() || socket_.Connecting();
+    if (text.starts_with('!') || (up && prefixMatch_ == PrefixMatch::Lacking))
+        return;
+    // Typing alone never says "! No server selected".
+    if (!up && SelectedServer() == nullptr)
+        return;
+    const std::optional<std::string> sent = CommandUTF8() ? text : Unicode2Local(text);
+    if (!sent)
+        return;
+    const std::string word = WithoutOuterBlanks(*sent);
+    if (word.empty() || CompletionLine(word).size() > kLongestCommandLine || !ConnectForCommand())
+        return;
+    completionSent_ = word;
+    if (prefixMatch_ == PrefixMatch::Unknown) {
+        prefixMatch_ = PrefixMatch::Asking;
+        prefixListed_ = false;
+        SendCommand("SHOW STRAT\r\n", {Awaited::Strategies, {}, {}});
+    } else if (prefixMatch_ == PrefixMatch::Offered) {
+        SendCompletion();
+    }
+}
+
+std::string DictClient::CompletionLine(const std::string& word) {
+    return "MATCH " + SelectedDatabaseName() + " prefix " + QuoteWord(word) + "\r\n";
+}
+
+void DictClient::SendCompletion() {
+    SendCommand(CompletionLine(completionSent_), {Awaited::Completions, completionSent_, {}});
+}
+
+void DictClient::CompletionsEvent(const ReplyEvent& event) {
+    switch (event.kind) {
+        case ReplyEvent::Kind::CountHeader:
+            completed_.clear();
+            return;
+        case ReplyEvent::Kind::MatchLine:
+            if (std::string word = MatchedWord(event.content);
+                !word.empty() && completed_.size() < kMostCompletions)
+                completed_.push_back(ConnectionUTF8() ? std::move(word) : Local2Unicode(word));
+            return;
+        case ReplyEvent::Kind::Completion:
+        case ReplyEvent::Kind::ErrorStatus:
+            // 552: nothing begins so; any other status: no words either.
+            if (reader_.word() == completionSent_)
+                window_.ShowCompletions(completionText_,
+                                        JoinWordLists({}, completed_, kMostCompletions));
+            break;
+        default:
+            return;
+    }
+    completed_.clear();
+    reader_.EndReply();
+}
+
+// The strategy list (RFC 2229 section 3.6.2) has a strategy's name first on each line.
+void DictClient::StrategiesEvent(const ReplyEvent& event) {
+    switch (event.kind) {
+        case ReplyEvent::Kind::MatchLine:
+            if (event.content.substr(0, event.content.find(' ')) == "prefix")
+                prefixListed_ = true;
+            return;
+        case ReplyEvent::Kind::Completion:
+        case ReplyEvent::Kind::ErrorStatus:
+            prefixMatch_ = prefixListed_ ? PrefixMatch::Offered : PrefixMatch::Lacking;
+            reader_.EndReply();
+            if (prefixMatch_ == PrefixMatch::Offered && !completionSent_.empty())
+                SendCompletion();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace lexon

@@ -1,0 +1,86 @@
+#include "client/word_history.h"
+
+#include <algorithm>
+
+namespace lexon {
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithAnyCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return Lower(a) == Lower(b); });
+}
+
+std::string_view Trimmed(std::string_view word) {
+    const std::size_t first = word.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return word.substr(first, word.find_last_not_of(" \t") + 1 - first);
+}
+
+}  // namespace
+
+WordHistory WordHistory::Parse(std::string_view text) {
+    WordHistory history;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        history.Add(line);
+    }
+    return history;
+}
+
+std::string WordHistory::Format() const {
+    std::string text;
+    for (const std::string& word : words_)
+        text.append(word).push_back('\n');
+    return text;
+}
+
+void WordHistory::Add(std::string_view word) {
+    word = Trimmed(word);
+    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos)
+        return;
+    std::erase(words_, word);
+    words_.emplace_back(word);
+    if (words_.size() > kMostWords)
+        words_.erase(words_.begin(), words_.end() - kMostWords);
+}
+
+std::vector<std::string> WordHistory::Newest(std::size_t count) const {
+    std::vector<std::string> newest;
+    for (auto word = words_.rbegin(); word != words_.rend() && newest.size() < count; ++word)
+        newest.push_back(*word);
+    return newest;
+}
+
+std::vector<std::string> WordHistory::StartingWith(std::string_view prefix,
+                                                   std::size_t most) const {
+    std::vector<std::string> found;
+    for (auto word = words_.rbegin(); word != words_.rend() && found.size() < most; ++word)
+        if (StartsWithAnyCase(*word, prefix))
+            found.push_back(*word);
+    return found;
+}
+
+std::vector<std::string> JoinWordLists(std::vector<std::string> first,
+                                       const std::vector<std::string>& then, std::size_t most) {
+    if (first.size() > most)
+        first.resize(most);
+    for (const std::string& word : then) {
+        if (first.size() >= most)
+            break;
+        if (std::find(first.begin(), first.end(), word) == first.end())
+            first.push_back(word);
+    }
+    return first;
+}
+
+}  // namespace lexon

@@ -1,0 +1,30 @@
+// What view.ini keeps of the window between runs: the transcript's zoom, the server
+// and database selected, and the window's place and size. One "Key=Value" line each;
+// a file that does not read whole gives the defaults, all of them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexon {
+
+struct ViewState {
+    int zoom = 0;             // steps from the normal text size
+    std::string server;       // the selected server's address
+    std::string database;     // the selected database's name; empty: "All dics"
+    std::optional<int> x, y;  // the window's normal place, when known
+    std::optional<int> width, height;
+    bool maximized = false;
+
+    bool operator==(const ViewState&) const = default;
+};
+
+// The largest view.ini that is read.
+inline constexpr std::size_t kMostViewFileBytes = 64 * 1024;
+
+// A zoom outside `smallestZoom` to `largestZoom` makes the file damaged.
+ViewState ParseViewFile(std::string_view text, int smallestZoom, int largestZoom);
+std::string FormatViewFile(const ViewState& state);
+
+}  // namespace lexon
