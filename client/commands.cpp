@@ -36,6 +36,8 @@ std::string QuoteWord(const std::string& word) {
     return quoted + '"';
 }
 
+namespace {
+
 // RFC 2229 section 2.2: a command line, CR LF included, holds at most 1,024 bytes.
 // A server may cut a longer one or take its rest for another command.
 constexpr std::size_t kMaxCommandLine = 1024;

@@ -48,10 +48,6 @@
         <translation>&lt; Verbinden mit %1 ...</translation>
     </message>
     <message>
-        <source>! Server did not greet; commands not sent</source>
-        <translation>! Der Server hat sich nicht gemeldet; Befehle nicht gesendet</translation>
-    </message>
-    <message>
         <source>! Database list over %1, connection closed</source>
         <extracomment>%1 is a size or a number of lines.</extracomment>
         <translation>! Datenbankliste über %1, Verbindung geschlossen</translation>
@@ -74,17 +70,25 @@
         <translation>&gt; Liste der Wörterbücher vollständig.</translation>
     </message>
     <message>
-        <source>&gt; Similar words: %1</source>
-        <extracomment>%1 is the list of words, each in braces, which make it a link.</extracomment>
-        <translation>&gt; Ähnliche Wörter: %1</translation>
-    </message>
-    <message>
         <source>! Settings not saved: the settings files were damaged when read</source>
         <translation>! Einstellungen nicht gespeichert: Die Einstellungsdateien waren beim Lesen beschädigt</translation>
     </message>
     <message>
         <source>All dics</source>
         <translation>Alle Wörterbücher</translation>
+    </message>
+    <message>
+        <source>! Not sent: a command line may hold at most 1024 bytes</source>
+        <translation>! Nicht gesendet: eine Befehlszeile darf höchstens 1024 Bytes lang sein</translation>
+    </message>
+    <message>
+        <source>! Server did not greet; connection closed</source>
+        <translation>! Der Server hat nicht gegrüßt; Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>&gt; Similar words for &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the word looked up, %2 the list of words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Ähnliche Wörter für „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -114,60 +118,6 @@
         <translation>--selection nimmt weder WORD noch URL</translation>
     </message>
     <message>
-        <source>Usage: lexon [--selection | WORD | dict://URL]
-       lexon --help | --version
-
-Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
-
-  WORD          look WORD up on the server selected in the window, in the
-                database selected there; a phrase is one argument (&quot;ice cream&quot;)
-  dict://URL    open a dict: link (RFC 2229 section 5):
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: looks the word up, m: lists the words that match it; the
-                database defaults to &quot;!&quot; (the first that has the word), the
-                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
-                A host that is not in the server list is used for that look-up
-                and not stored. The login and n are read but not used.
-  --selection   look up the selected text (the primary selection where the
-                desktop has one, else the clipboard)
-  --help        show this help and exit
-  --version     show the version and exit
-
-One window serves each settings folder: when it runs already, lexon hands the
-request to it, brings it to the front and exits at once.
-A look-up given while no connection is up connects to the selected server first.
-</source>
-        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
-        <translation>Aufruf: lexon [--selection | WORD | dict://URL]
-        lexon --help | --version
-
-Lexon Client, ein Desktop-Programm für Wörterbuchserver (DICT, RFC 2229).
-
-  WORD          WORD auf dem im Fenster ausgewählten Server nachschlagen, in der
-                dort ausgewählten Datenbank; eine Wortgruppe ist ein Argument
-                (&quot;ice cream&quot;)
-  dict://URL    einen dict:-Link öffnen (RFC 2229, Abschnitt 5):
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: schlägt das Wort nach, m: listet die passenden Wörter auf;
-                ohne Angabe gilt als Datenbank &quot;!&quot; (die erste, die das Wort
-                kennt), als Strategie &quot;.&quot; (die des Servers), als Port 2628.
-                Ein Host, der nicht in der Serverliste steht, wird nur für
-                diese Suche verwendet und nicht gespeichert. Anmeldung und n
-                werden gelesen, aber nicht verwendet.
-  --selection   den ausgewählten Text nachschlagen (die primäre Auswahl, wo die
-                Arbeitsumgebung eine hat, sonst die Zwischenablage)
-  --help        diese Hilfe anzeigen und beenden
-  --version     die Version anzeigen und beenden
-
-Zu jedem Einstellungsordner gehört ein Fenster: Läuft es bereits, übergibt lexon
-ihm die Anfrage, holt es nach vorn und beendet sich sofort.
-Eine Suche ohne bestehende Verbindung verbindet zuerst mit dem ausgewählten
-Server.
-</translation>
-    </message>
-    <message>
         <source>The folder %1 is not private to this user: another window cannot be found</source>
         <translation>Der Ordner %1 gehört nicht allein diesem Benutzer: Ein anderes Fenster kann nicht gefunden werden</translation>
     </message>
@@ -194,6 +144,77 @@ Server.
     <message>
         <source>Try &apos;lexon --help&apos;.</source>
         <translation>„lexon --help“ gibt weitere Hinweise.</translation>
+    </message>
+    <message>
+        <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument (&quot;ice cream&quot;)
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to &quot;!&quot; (the first that has the word), the
+                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+%1
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+</source>
+        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
+        <translation>Aufruf: lexon [--selection | WORD | dict://URL]
+        lexon --help | --version
+
+Lexon Client, ein Desktop-Programm für Wörterbuchserver (DICT, RFC 2229).
+
+  WORD          WORD auf dem im Fenster ausgewählten Server nachschlagen, in der
+                dort ausgewählten Datenbank; eine Wortgruppe ist ein Argument
+                (&quot;ice cream&quot;)
+  dict://URL    einen dict:-Link öffnen (RFC 2229, Abschnitt 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: schlägt das Wort nach, m: listet die passenden Wörter auf;
+                ohne Angabe gilt als Datenbank &quot;!&quot; (die erste, die das Wort
+                kennt), als Strategie &quot;.&quot; (die des Servers), als Port 2628.
+                Ein Host, der nicht in der Serverliste steht, wird nur für
+                diese Suche verwendet und nicht gespeichert. Anmeldung und n
+                werden gelesen, aber nicht verwendet.
+  --selection   den ausgewählten Text nachschlagen (die primäre Auswahl, wo die
+                Arbeitsumgebung eine hat, sonst die Zwischenablage)
+  --help        diese Hilfe anzeigen und beenden
+  --version     die Version anzeigen und beenden
+%1
+Zu jedem Einstellungsordner gehört ein Fenster: Läuft es bereits, übergibt lexon
+ihm die Anfrage, holt es nach vorn und beendet sich sofort.
+Eine Suche ohne bestehende Verbindung verbindet zuerst mit dem ausgewählten
+Server.
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>dict:-Links konnten nicht registriert werden (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    dict:-Links mit dieser lexon.exe öffnen (für diesen Benutzer)
+  --unregister  dict:-Links nicht mehr mit lexon.exe öffnen
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>dict:-Links konnten nicht abgemeldet werden (Fehler %1)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +410,14 @@ Server.
         <source>The stored proxy password cannot be read with this account&apos;s password key (%1)</source>
         <translation>Das gespeicherte Proxy-Passwort kann mit dem Passwort-Schlüssel dieses Kontos (%1) nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>The password could not be protected by Windows; it was not saved</source>
+        <translation>Windows konnte das Passwort nicht schützen; es wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read by this Windows account. The stored proxy password is kept as it is and not sent to the proxy; enter the password again in Setup.</source>
+        <translation>Dieses Windows-Konto kann das gespeicherte Proxy-Passwort nicht lesen. Es bleibt unverändert gespeichert und wird nicht an den Proxy gesendet; geben Sie das Passwort in der Einrichtung erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>Proxy</name>
@@ -432,8 +461,12 @@ Server.
         <translation>! Nichts zum Nachschlagen ausgewählt</translation>
     </message>
     <message>
-        <source>! The selection is too long to look up</source>
-        <translation>! Die Auswahl ist zu lang zum Nachschlagen</translation>
+        <source>! Cannot look up the selection: %1</source>
+        <translation>! Die Auswahl kann nicht nachgeschlagen werden: %1</translation>
+    </message>
+    <message>
+        <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
+        <translation>! Während ein Dialog offen war, verworfene Anfragen: %1 (die neueste wird ausgeführt)</translation>
     </message>
 </context>
 <context>
@@ -515,6 +548,17 @@ Server.
         <source>The settings are being saved by another copy of the program</source>
         <translation>Die Einstellungen werden gerade von einer anderen Instanz des Programms gespeichert</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
+        <translation>Beschädigte Serverdatei %1.ini. Ihre Datenbankliste ist länger als 4 MiB oder 65.536 Zeilen; nur ihr Anfang wird gelesen!</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::CompletionList</name>
+    <message>
+        <source>Completions</source>
+        <translation>Vervollständigungen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::FindBar</name>
@@ -534,6 +578,204 @@ Server.
         <source>%1 of %2</source>
         <extracomment>The match shown, and how many there are.</extracomment>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Find in the transcript</source>
+        <translation>Im Protokoll suchen</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::KeyboardHelp</name>
+    <message>
+        <source>Enter (input line)</source>
+        <translation>Eingabetaste (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Das Wort nachschlagen</translation>
+    </message>
+    <message>
+        <source>Up, Down (input line)</source>
+        <translation>Pfeil hoch, Pfeil runter (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Earlier words</source>
+        <translation>Frühere Wörter</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down (input line)</source>
+        <translation>Bild hoch, Bild runter (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Scroll the transcript</source>
+        <translation>Das Protokoll blättern</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home, Ctrl+End (input line)</source>
+        <translation>Strg+Pos1, Strg+Ende (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Start and end of the transcript</source>
+        <translation>Anfang und Ende des Protokolls</translation>
+    </message>
+    <message>
+        <source>Enter, Shift+Enter (find bar)</source>
+        <translation>Eingabetaste, Umschalt+Eingabetaste (Suchleiste)</translation>
+    </message>
+    <message>
+        <source>Next and previous match</source>
+        <translation>Nächster und vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Esc (find bar)</source>
+        <translation>Esc (Suchleiste)</translation>
+    </message>
+    <message>
+        <source>Back to the transcript</source>
+        <translation>Zurück zum Protokoll</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel (transcript)</source>
+        <translation>Strg+Mausrad (Protokoll)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Menu key, right click (transcript)</source>
+        <translation>Menütaste, Rechtsklick (Protokoll)</translation>
+    </message>
+    <message>
+        <source>Look up the selection, copy</source>
+        <translation>Auswahl nachschlagen, kopieren</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Next and previous control</source>
+        <translation>Nächstes und vorheriges Element</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>Open that menu</source>
+        <translation>Dieses Menü öffnen</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::MenuBar</name>
+    <message>
+        <source>&amp;Lexon</source>
+        <translation>&amp;Lexon</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Einrichtung …</translation>
+    </message>
+    <message>
+        <source>Save transcript &amp;as...</source>
+        <translation>Protokoll speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen …</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>&amp;Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>Auswahl &amp;nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Normal size</source>
+        <translation>&amp;Normalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About Lexon Client</source>
+        <translation>Ü&amp;ber Lexon Client</translation>
+    </message>
+    <message>
+        <source>About Lexon Client</source>
+        <translation>Über Lexon Client</translation>
+    </message>
+    <message>
+        <source>Lexon Client %1
+
+Looks words up on dictionary servers (DICT, RFC 2229).</source>
+        <translation>Lexon Client %1
+
+Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -596,6 +838,86 @@ Server.
     <message>
         <source>The settings could not be saved. Close anyway?</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server, or disconnect</source>
+        <translation>Mit dem gewählten Server verbinden oder trennen</translation>
+    </message>
+    <message>
+        <source>Word to look up</source>
+        <translation>Nachzuschlagendes Wort</translation>
+    </message>
+    <message>
+        <source>Enter looks it up; Up and Down recall earlier words</source>
+        <translation>Die Eingabetaste schlägt es nach; Pfeil hoch und runter holen frühere Wörter zurück</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Das Wort nachschlagen</translation>
+    </message>
+    <message>
+        <source>Servers and proxy</source>
+        <translation>Server und Proxy</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>What was sent and what the server replied; the Menu key looks up the selection</source>
+        <translation>Was gesendet wurde und was der Server antwortete; die Menütaste schlägt die Auswahl nach</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>The server that words are looked up on</source>
+        <translation>Der Server, auf dem Wörter nachgeschlagen werden</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>The database that words are looked up in</source>
+        <translation>Die Datenbank, in der Wörter nachgeschlagen werden</translation>
+    </message>
+    <message>
+        <source>List databases</source>
+        <translation>Datenbanken auflisten</translation>
+    </message>
+    <message>
+        <source>Fetch the server&apos;s list of databases</source>
+        <translation>Die Datenbankliste des Servers abrufen</translation>
+    </message>
+    <message>
+        <source>Database information</source>
+        <translation>Datenbankinformationen</translation>
+    </message>
+    <message>
+        <source>Show the description of the selected database</source>
+        <translation>Die Beschreibung der gewählten Datenbank zeigen</translation>
+    </message>
+    <message>
+        <source>Whether the window is connected to the server</source>
+        <translation>Ob das Fenster mit dem Server verbunden ist</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Save transcript as</source>
+        <translation>Protokoll speichern unter</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -712,12 +1034,112 @@ Server.
         <source>Authentication</source>
         <translation>Authentifizierung</translation>
     </message>
+    <message>
+        <source>Servers</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>New Server gives a blank for a new entry; a server shows its entry</source>
+        <translation>„Neuer Server“ gibt ein leeres Formular für einen neuen Eintrag; ein Server zeigt seinen Eintrag</translation>
+    </message>
+    <message>
+        <source>Add or delete server</source>
+        <translation>Server hinzufügen oder löschen</translation>
+    </message>
+    <message>
+        <source>Adds the blank as a new entry, or deletes the shown entry</source>
+        <translation>Fügt das Formular als neuen Eintrag hinzu oder löscht den gezeigten Eintrag</translation>
+    </message>
+    <message>
+        <source>The name the server is listed by</source>
+        <translation>Der Name, unter dem der Server aufgeführt wird</translation>
+    </message>
+    <message>
+        <source>The server&apos;s port, 2628 for most</source>
+        <translation>Der Port des Servers, meist 2628</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>The server sends and takes UTF-8 text</source>
+        <translation>Der Server sendet und empfängt UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>The databases fetched from the server</source>
+        <translation>Die vom Server abgerufenen Datenbanken</translation>
+    </message>
+    <message>
+        <source>Stores the settings and closes</source>
+        <translation>Speichert die Einstellungen und schließt</translation>
+    </message>
+    <message>
+        <source>Closes without storing</source>
+        <translation>Schließt, ohne zu speichern</translation>
+    </message>
+    <message>
+        <source>Proxy settings</source>
+        <translation>Proxy-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Connect through a proxy</source>
+        <translation>Über einen Proxy verbinden</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Proxy-Adresse</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s host name or address</source>
+        <translation>Hostname oder Adresse des Proxys</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Proxy-Port</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s port</source>
+        <translation>Der Port des Proxys</translation>
+    </message>
+    <message>
+        <source>SOCKS</source>
+        <translation>SOCKS</translation>
+    </message>
+    <message>
+        <source>A SOCKS5 proxy</source>
+        <translation>Ein SOCKS5-Proxy</translation>
+    </message>
+    <message>
+        <source>HTTP/S</source>
+        <translation>HTTP/S</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy that connects with CONNECT</source>
+        <translation>Ein HTTP-Proxy, der mit CONNECT verbindet</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a login and password</source>
+        <translation>Der Proxy verlangt Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>The login for the proxy</source>
+        <translation>Der Benutzername für den Proxy</translation>
+    </message>
+    <message>
+        <source>The password for the proxy</source>
+        <translation>Das Passwort für den Proxy</translation>
+    </message>
 </context>
 <context>
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
         <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Look up &quot;%1&quot;</source>
+        <translation>„%1“ nachschlagen</translation>
     </message>
 </context>
 <context>

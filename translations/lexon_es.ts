@@ -48,10 +48,6 @@
         <translation>&lt; Conectando con %1 ...</translation>
     </message>
     <message>
-        <source>! Server did not greet; commands not sent</source>
-        <translation>! El servidor no saludó; comandos no enviados</translation>
-    </message>
-    <message>
         <source>! Database list over %1, connection closed</source>
         <extracomment>%1 is a size or a number of lines.</extracomment>
         <translation>! La lista de bases de datos supera %1, conexión cerrada</translation>
@@ -74,17 +70,25 @@
         <translation>&gt; Lista de diccionarios completa.</translation>
     </message>
     <message>
-        <source>&gt; Similar words: %1</source>
-        <extracomment>%1 is the list of words, each in braces, which make it a link.</extracomment>
-        <translation>&gt; Palabras parecidas: %1</translation>
-    </message>
-    <message>
         <source>! Settings not saved: the settings files were damaged when read</source>
         <translation>! Configuración no guardada: los archivos de configuración estaban dañados al leerlos</translation>
     </message>
     <message>
         <source>All dics</source>
         <translation>Todos los diccionarios</translation>
+    </message>
+    <message>
+        <source>! Not sent: a command line may hold at most 1024 bytes</source>
+        <translation>! No enviado: una línea de orden admite como máximo 1024 bytes</translation>
+    </message>
+    <message>
+        <source>! Server did not greet; connection closed</source>
+        <translation>! El servidor no saludó; conexión cerrada</translation>
+    </message>
+    <message>
+        <source>&gt; Similar words for &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the word looked up, %2 the list of words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Palabras parecidas a «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -114,59 +118,6 @@
         <translation>--selection no admite WORD ni URL</translation>
     </message>
     <message>
-        <source>Usage: lexon [--selection | WORD | dict://URL]
-       lexon --help | --version
-
-Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
-
-  WORD          look WORD up on the server selected in the window, in the
-                database selected there; a phrase is one argument (&quot;ice cream&quot;)
-  dict://URL    open a dict: link (RFC 2229 section 5):
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: looks the word up, m: lists the words that match it; the
-                database defaults to &quot;!&quot; (the first that has the word), the
-                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
-                A host that is not in the server list is used for that look-up
-                and not stored. The login and n are read but not used.
-  --selection   look up the selected text (the primary selection where the
-                desktop has one, else the clipboard)
-  --help        show this help and exit
-  --version     show the version and exit
-
-One window serves each settings folder: when it runs already, lexon hands the
-request to it, brings it to the front and exits at once.
-A look-up given while no connection is up connects to the selected server first.
-</source>
-        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
-        <translation>Uso: lexon [--selection | WORD | dict://URL]
-     lexon --help | --version
-
-Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
-RFC 2229).
-
-  WORD          buscar WORD en el servidor seleccionado en la ventana, en la
-                base de datos seleccionada allí; una frase es un solo argumento
-                (&quot;ice cream&quot;)
-  dict://URL    abrir un enlace dict: (RFC 2229, sección 5):
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: busca la palabra, m: lista las palabras que coinciden; si
-                no se indican, la base de datos es &quot;!&quot; (la primera que tenga la
-                palabra), la estrategia &quot;.&quot; (la del servidor) y el puerto 2628.
-                Un host que no está en la lista de servidores se usa para esa
-                búsqueda y no se guarda. El usuario y n se leen pero no se usan.
-  --selection   buscar el texto seleccionado (la selección primaria donde el
-                escritorio la tiene; si no, el portapapeles)
-  --help        mostrar esta ayuda y salir
-  --version     mostrar la versión y salir
-
-Cada carpeta de configuración tiene una sola ventana: si ya está abierta, lexon
-le pasa la petición, la trae al frente y termina en el acto.
-Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
-</translation>
-    </message>
-    <message>
         <source>The folder %1 is not private to this user: another window cannot be found</source>
         <translation>La carpeta %1 no es privada de este usuario: no se puede encontrar otra ventana</translation>
     </message>
@@ -193,6 +144,76 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <message>
         <source>Try &apos;lexon --help&apos;.</source>
         <translation>Pruebe «lexon --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument (&quot;ice cream&quot;)
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to &quot;!&quot; (the first that has the word), the
+                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+%1
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+</source>
+        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
+        <translation>Uso: lexon [--selection | WORD | dict://URL]
+     lexon --help | --version
+
+Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
+RFC 2229).
+
+  WORD          buscar WORD en el servidor seleccionado en la ventana, en la
+                base de datos seleccionada allí; una frase es un solo argumento
+                (&quot;ice cream&quot;)
+  dict://URL    abrir un enlace dict: (RFC 2229, sección 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: busca la palabra, m: lista las palabras que coinciden; si
+                no se indican, la base de datos es &quot;!&quot; (la primera que tenga la
+                palabra), la estrategia &quot;.&quot; (la del servidor) y el puerto 2628.
+                Un host que no está en la lista de servidores se usa para esa
+                búsqueda y no se guarda. El usuario y n se leen pero no se usan.
+  --selection   buscar el texto seleccionado (la selección primaria donde el
+                escritorio la tiene; si no, el portapapeles)
+  --help        mostrar esta ayuda y salir
+  --version     mostrar la versión y salir
+%1
+Cada carpeta de configuración tiene una sola ventana: si ya está abierta, lexon
+le pasa la petición, la trae al frente y termina en el acto.
+Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>No se pudieron registrar los enlaces dict: (error %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    abrir los enlaces dict: con este lexon.exe (para este usuario)
+  --unregister  dejar de abrir los enlaces dict: con lexon.exe
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>No se pudo anular el registro de los enlaces dict: (error %1)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +409,14 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>The stored proxy password cannot be read with this account&apos;s password key (%1)</source>
         <translation>La contraseña del proxy guardada no se puede leer con la clave de contraseña de esta cuenta (%1)</translation>
     </message>
+    <message>
+        <source>The password could not be protected by Windows; it was not saved</source>
+        <translation>Windows no pudo proteger la contraseña; no se ha guardado</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read by this Windows account. The stored proxy password is kept as it is and not sent to the proxy; enter the password again in Setup.</source>
+        <translation>Esta cuenta de Windows no puede leer la contraseña del proxy guardada. Se conserva tal cual y no se envía al proxy; vuelva a escribir la contraseña en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>Proxy</name>
@@ -431,8 +460,12 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>! No hay nada seleccionado para buscar</translation>
     </message>
     <message>
-        <source>! The selection is too long to look up</source>
-        <translation>! La selección es demasiado larga para buscarla</translation>
+        <source>! Cannot look up the selection: %1</source>
+        <translation>! No se puede buscar la selección: %1</translation>
+    </message>
+    <message>
+        <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
+        <translation>! Peticiones descartadas mientras había un diálogo abierto: %1 (se atiende la más reciente)</translation>
     </message>
 </context>
 <context>
@@ -514,6 +547,17 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>The settings are being saved by another copy of the program</source>
         <translation>Otra copia del programa está guardando la configuración</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
+        <translation>Archivo de servidor %1.ini dañado. Su lista de bases de datos supera 4 MiB o 65.536 líneas; solo se lee su comienzo.</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::CompletionList</name>
+    <message>
+        <source>Completions</source>
+        <translation>Sugerencias</translation>
+    </message>
 </context>
 <context>
     <name>lexon::FindBar</name>
@@ -533,6 +577,204 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>%1 of %2</source>
         <extracomment>The match shown, and how many there are.</extracomment>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Find in the transcript</source>
+        <translation>Buscar en la transcripción</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::KeyboardHelp</name>
+    <message>
+        <source>Enter (input line)</source>
+        <translation>Intro (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Buscar la palabra</translation>
+    </message>
+    <message>
+        <source>Up, Down (input line)</source>
+        <translation>Arriba, Abajo (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Earlier words</source>
+        <translation>Palabras anteriores</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down (input line)</source>
+        <translation>Re Pág, Av Pág (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Scroll the transcript</source>
+        <translation>Desplazar la transcripción</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home, Ctrl+End (input line)</source>
+        <translation>Ctrl+Inicio, Ctrl+Fin (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Start and end of the transcript</source>
+        <translation>Principio y final de la transcripción</translation>
+    </message>
+    <message>
+        <source>Enter, Shift+Enter (find bar)</source>
+        <translation>Intro, Mayús+Intro (barra de búsqueda)</translation>
+    </message>
+    <message>
+        <source>Next and previous match</source>
+        <translation>Coincidencia siguiente y anterior</translation>
+    </message>
+    <message>
+        <source>Esc (find bar)</source>
+        <translation>Esc (barra de búsqueda)</translation>
+    </message>
+    <message>
+        <source>Back to the transcript</source>
+        <translation>Volver a la transcripción</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel (transcript)</source>
+        <translation>Ctrl+rueda (transcripción)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Menu key, right click (transcript)</source>
+        <translation>Tecla de menú, clic derecho (transcripción)</translation>
+    </message>
+    <message>
+        <source>Look up the selection, copy</source>
+        <translation>Buscar la selección, copiar</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Next and previous control</source>
+        <translation>Control siguiente y anterior</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+letra subrayada</translation>
+    </message>
+    <message>
+        <source>Open that menu</source>
+        <translation>Abrir ese menú</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::MenuBar</name>
+    <message>
+        <source>&amp;Lexon</source>
+        <translation>&amp;Lexon</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>C&amp;onfiguración…</translation>
+    </message>
+    <message>
+        <source>Save transcript &amp;as...</source>
+        <translation>&amp;Guardar la transcripción como…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar…</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Buscar &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>Buscar &amp;la selección</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Normal size</source>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Ir</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>A&amp;delante</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>Atajos de &amp;teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About Lexon Client</source>
+        <translation>&amp;Acerca de Lexon Client</translation>
+    </message>
+    <message>
+        <source>About Lexon Client</source>
+        <translation>Acerca de Lexon Client</translation>
+    </message>
+    <message>
+        <source>Lexon Client %1
+
+Looks words up on dictionary servers (DICT, RFC 2229).</source>
+        <translation>Lexon Client %1
+
+Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -595,6 +837,86 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <message>
         <source>The settings could not be saved. Close anyway?</source>
         <translation>No se pudo guardar la configuración. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server, or disconnect</source>
+        <translation>Conectar con el servidor elegido, o desconectar</translation>
+    </message>
+    <message>
+        <source>Word to look up</source>
+        <translation>Palabra que buscar</translation>
+    </message>
+    <message>
+        <source>Enter looks it up; Up and Down recall earlier words</source>
+        <translation>Intro lo busca; Arriba y Abajo recuperan palabras anteriores</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Buscar la palabra</translation>
+    </message>
+    <message>
+        <source>Servers and proxy</source>
+        <translation>Servidores y proxy</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcripción</translation>
+    </message>
+    <message>
+        <source>What was sent and what the server replied; the Menu key looks up the selection</source>
+        <translation>Lo enviado y lo que respondió el servidor; la tecla de menú busca la selección</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>The server that words are looked up on</source>
+        <translation>El servidor en el que se buscan las palabras</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>The database that words are looked up in</source>
+        <translation>La base de datos en la que se buscan las palabras</translation>
+    </message>
+    <message>
+        <source>List databases</source>
+        <translation>Listar las bases de datos</translation>
+    </message>
+    <message>
+        <source>Fetch the server&apos;s list of databases</source>
+        <translation>Obtener la lista de bases de datos del servidor</translation>
+    </message>
+    <message>
+        <source>Database information</source>
+        <translation>Información de la base de datos</translation>
+    </message>
+    <message>
+        <source>Show the description of the selected database</source>
+        <translation>Mostrar la descripción de la base de datos elegida</translation>
+    </message>
+    <message>
+        <source>Whether the window is connected to the server</source>
+        <translation>Si la ventana está conectada al servidor</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Save transcript as</source>
+        <translation>Guardar la transcripción como</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -711,12 +1033,112 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>Authentication</source>
         <translation>Autenticación</translation>
     </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
+    </message>
+    <message>
+        <source>New Server gives a blank for a new entry; a server shows its entry</source>
+        <translation>«Servidor nuevo» da un formulario vacío para una entrada nueva; un servidor muestra su entrada</translation>
+    </message>
+    <message>
+        <source>Add or delete server</source>
+        <translation>Añadir o eliminar servidor</translation>
+    </message>
+    <message>
+        <source>Adds the blank as a new entry, or deletes the shown entry</source>
+        <translation>Añade el formulario como entrada nueva, o elimina la entrada mostrada</translation>
+    </message>
+    <message>
+        <source>The name the server is listed by</source>
+        <translation>El nombre con el que aparece el servidor</translation>
+    </message>
+    <message>
+        <source>The server&apos;s port, 2628 for most</source>
+        <translation>El puerto del servidor, 2628 casi siempre</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>The server sends and takes UTF-8 text</source>
+        <translation>El servidor envía y recibe texto UTF-8</translation>
+    </message>
+    <message>
+        <source>The databases fetched from the server</source>
+        <translation>Las bases de datos obtenidas del servidor</translation>
+    </message>
+    <message>
+        <source>Stores the settings and closes</source>
+        <translation>Guarda la configuración y cierra</translation>
+    </message>
+    <message>
+        <source>Closes without storing</source>
+        <translation>Cierra sin guardar</translation>
+    </message>
+    <message>
+        <source>Proxy settings</source>
+        <translation>Configuración del proxy</translation>
+    </message>
+    <message>
+        <source>Connect through a proxy</source>
+        <translation>Conectar a través de un proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Dirección del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s host name or address</source>
+        <translation>Nombre de host o dirección del proxy</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Puerto del proxy</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s port</source>
+        <translation>El puerto del proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS</source>
+        <translation>SOCKS</translation>
+    </message>
+    <message>
+        <source>A SOCKS5 proxy</source>
+        <translation>Un proxy SOCKS5</translation>
+    </message>
+    <message>
+        <source>HTTP/S</source>
+        <translation>HTTP/S</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy that connects with CONNECT</source>
+        <translation>Un proxy HTTP que conecta con CONNECT</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a login and password</source>
+        <translation>El proxy pide usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>The login for the proxy</source>
+        <translation>El usuario para el proxy</translation>
+    </message>
+    <message>
+        <source>The password for the proxy</source>
+        <translation>La contraseña para el proxy</translation>
+    </message>
 </context>
 <context>
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
         <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Look up &quot;%1&quot;</source>
+        <translation>Buscar «%1»</translation>
     </message>
 </context>
 <context>

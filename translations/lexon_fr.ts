@@ -48,10 +48,6 @@
         <translation>&lt; Connexion à %1 ...</translation>
     </message>
     <message>
-        <source>! Server did not greet; commands not sent</source>
-        <translation>! Le serveur ne s’est pas annoncé&#xa0;; commandes non envoyées</translation>
-    </message>
-    <message>
         <source>! Database list over %1, connection closed</source>
         <extracomment>%1 is a size or a number of lines.</extracomment>
         <translation>! Liste des bases de données au-delà de %1, connexion fermée</translation>
@@ -74,17 +70,25 @@
         <translation>&gt; Liste des dictionnaires complète.</translation>
     </message>
     <message>
-        <source>&gt; Similar words: %1</source>
-        <extracomment>%1 is the list of words, each in braces, which make it a link.</extracomment>
-        <translation>&gt; Mots proches&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>! Settings not saved: the settings files were damaged when read</source>
         <translation>! Paramètres non enregistrés&#xa0;: les fichiers de paramètres étaient endommagés à la lecture</translation>
     </message>
     <message>
         <source>All dics</source>
         <translation>Tous les dictionnaires</translation>
+    </message>
+    <message>
+        <source>! Not sent: a command line may hold at most 1024 bytes</source>
+        <translation>! Non envoyé&#xa0;: une ligne de commande ne peut dépasser 1024 octets</translation>
+    </message>
+    <message>
+        <source>! Server did not greet; connection closed</source>
+        <translation>! Le serveur n’a pas salué&#xa0;; connexion fermée</translation>
+    </message>
+    <message>
+        <source>&gt; Similar words for &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the word looked up, %2 the list of words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Mots proches de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -114,59 +118,6 @@
         <translation>--selection n’accepte ni WORD ni URL</translation>
     </message>
     <message>
-        <source>Usage: lexon [--selection | WORD | dict://URL]
-       lexon --help | --version
-
-Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
-
-  WORD          look WORD up on the server selected in the window, in the
-                database selected there; a phrase is one argument (&quot;ice cream&quot;)
-  dict://URL    open a dict: link (RFC 2229 section 5):
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: looks the word up, m: lists the words that match it; the
-                database defaults to &quot;!&quot; (the first that has the word), the
-                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
-                A host that is not in the server list is used for that look-up
-                and not stored. The login and n are read but not used.
-  --selection   look up the selected text (the primary selection where the
-                desktop has one, else the clipboard)
-  --help        show this help and exit
-  --version     show the version and exit
-
-One window serves each settings folder: when it runs already, lexon hands the
-request to it, brings it to the front and exits at once.
-A look-up given while no connection is up connects to the selected server first.
-</source>
-        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
-        <translation>Utilisation&#xa0;: lexon [--selection | WORD | dict://URL]
-              lexon --help | --version
-
-Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
-
-  WORD          chercher WORD sur le serveur choisi dans la fenêtre, dans la
-                base de données choisie&#xa0;; une expression est un seul argument
-                (&quot;ice cream&quot;)
-  dict://URL    ouvrir un lien dict: (RFC 2229, section 5)&#xa0;:
-                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
-                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: cherche le mot, m: liste les mots qui lui correspondent&#xa0;;
-                par défaut, la base de données est &quot;!&quot; (la première qui a le
-                mot), la stratégie &quot;.&quot; (celle du serveur), le port 2628.
-                Un hôte absent de la liste des serveurs sert pour cette
-                recherche sans être enregistré. L’identifiant et n sont lus
-                mais pas utilisés.
-  --selection   chercher le texte sélectionné (la sélection primaire là où le
-                bureau en a une, sinon le presse-papiers)
-  --help        afficher cette aide et quitter
-  --version     afficher la version et quitter
-
-Une seule fenêtre par dossier de paramètres&#xa0;: si elle est déjà ouverte, lexon
-lui transmet la demande, la met au premier plan et quitte aussitôt.
-Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
-</translation>
-    </message>
-    <message>
         <source>The folder %1 is not private to this user: another window cannot be found</source>
         <translation>Le dossier %1 n’est pas réservé à cet utilisateur&#xa0;: impossible de trouver une autre fenêtre</translation>
     </message>
@@ -193,6 +144,76 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <message>
         <source>Try &apos;lexon --help&apos;.</source>
         <translation>Saisissez «&#xa0;lexon --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --help | --version
+
+Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
+
+  WORD          look WORD up on the server selected in the window, in the
+                database selected there; a phrase is one argument (&quot;ice cream&quot;)
+  dict://URL    open a dict: link (RFC 2229 section 5):
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: looks the word up, m: lists the words that match it; the
+                database defaults to &quot;!&quot; (the first that has the word), the
+                strategy to &quot;.&quot; (the server&apos;s default), the port to 2628.
+                A host that is not in the server list is used for that look-up
+                and not stored. The login and n are read but not used.
+  --selection   look up the selected text (the primary selection where the
+                desktop has one, else the clipboard)
+  --help        show this help and exit
+  --version     show the version and exit
+%1
+One window serves each settings folder: when it runs already, lexon hands the
+request to it, brings it to the front and exits at once.
+A look-up given while no connection is up connects to the selected server first.
+</source>
+        <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
+        <translation>Utilisation&#xa0;: lexon [--selection | WORD | dict://URL]
+              lexon --help | --version
+
+Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
+
+  WORD          chercher WORD sur le serveur choisi dans la fenêtre, dans la
+                base de données choisie&#xa0;; une expression est un seul argument
+                (&quot;ice cream&quot;)
+  dict://URL    ouvrir un lien dict: (RFC 2229, section 5)&#xa0;:
+                  dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
+                  dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
+                d: cherche le mot, m: liste les mots qui lui correspondent&#xa0;;
+                par défaut, la base de données est &quot;!&quot; (la première qui a le
+                mot), la stratégie &quot;.&quot; (celle du serveur), le port 2628.
+                Un hôte absent de la liste des serveurs sert pour cette
+                recherche sans être enregistré. L’identifiant et n sont lus
+                mais pas utilisés.
+  --selection   chercher le texte sélectionné (la sélection primaire là où le
+                bureau en a une, sinon le presse-papiers)
+  --help        afficher cette aide et quitter
+  --version     afficher la version et quitter
+%1
+Une seule fenêtre par dossier de paramètres&#xa0;: si elle est déjà ouverte, lexon
+lui transmet la demande, la met au premier plan et quitte aussitôt.
+Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>Les liens dict: n’ont pas pu être enregistrés (erreur %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    ouvrir les liens dict: avec ce lexon.exe (pour cet utilisateur)
+  --unregister  ne plus ouvrir les liens dict: avec lexon.exe
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>Les liens dict: n’ont pas pu être désenregistrés (erreur %1)</translation>
     </message>
 </context>
 <context>
@@ -388,6 +409,14 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>The stored proxy password cannot be read with this account&apos;s password key (%1)</source>
         <translation>Le mot de passe du proxy enregistré ne peut pas être lu avec la clé de mot de passe de ce compte (%1)</translation>
     </message>
+    <message>
+        <source>The password could not be protected by Windows; it was not saved</source>
+        <translation>Windows n’a pas pu protéger le mot de passe&#xa0;; il n’a pas été enregistré</translation>
+    </message>
+    <message>
+        <source>The stored proxy password cannot be read by this Windows account. The stored proxy password is kept as it is and not sent to the proxy; enter the password again in Setup.</source>
+        <translation>Ce compte Windows ne peut pas lire le mot de passe du proxy enregistré. Il est conservé tel quel et n’est pas envoyé au proxy&#xa0;; saisissez de nouveau le mot de passe dans la configuration.</translation>
+    </message>
 </context>
 <context>
     <name>Proxy</name>
@@ -431,8 +460,12 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>! Aucune sélection à chercher</translation>
     </message>
     <message>
-        <source>! The selection is too long to look up</source>
-        <translation>! La sélection est trop longue pour être cherchée</translation>
+        <source>! Cannot look up the selection: %1</source>
+        <translation>! Impossible de chercher la sélection&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
+        <translation>! Demandes abandonnées pendant qu’une boîte de dialogue était ouverte&#xa0;: %1 (la plus récente est exécutée)</translation>
     </message>
 </context>
 <context>
@@ -514,6 +547,17 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>The settings are being saved by another copy of the program</source>
         <translation>Une autre copie du programme est en train d’enregistrer les paramètres</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
+        <translation>Fichier de serveur %1.ini endommagé. Sa liste de bases de données dépasse 4 Mio ou 65&#xa0;536 lignes&#xa0;; seul son début est lu&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::CompletionList</name>
+    <message>
+        <source>Completions</source>
+        <translation>Suggestions</translation>
+    </message>
 </context>
 <context>
     <name>lexon::FindBar</name>
@@ -533,6 +577,204 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>%1 of %2</source>
         <extracomment>The match shown, and how many there are.</extracomment>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Find in the transcript</source>
+        <translation>Rechercher dans la transcription</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Occurrences</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::KeyboardHelp</name>
+    <message>
+        <source>Enter (input line)</source>
+        <translation>Entrée (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Chercher le mot</translation>
+    </message>
+    <message>
+        <source>Up, Down (input line)</source>
+        <translation>Haut, Bas (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Earlier words</source>
+        <translation>Mots précédents</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down (input line)</source>
+        <translation>Page préc., Page suiv. (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Scroll the transcript</source>
+        <translation>Faire défiler la transcription</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home, Ctrl+End (input line)</source>
+        <translation>Ctrl+Début, Ctrl+Fin (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Start and end of the transcript</source>
+        <translation>Début et fin de la transcription</translation>
+    </message>
+    <message>
+        <source>Enter, Shift+Enter (find bar)</source>
+        <translation>Entrée, Maj+Entrée (barre de recherche)</translation>
+    </message>
+    <message>
+        <source>Next and previous match</source>
+        <translation>Occurrence suivante et précédente</translation>
+    </message>
+    <message>
+        <source>Esc (find bar)</source>
+        <translation>Échap (barre de recherche)</translation>
+    </message>
+    <message>
+        <source>Back to the transcript</source>
+        <translation>Retour à la transcription</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel (transcript)</source>
+        <translation>Ctrl+molette (transcription)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Menu key, right click (transcript)</source>
+        <translation>Touche Menu, clic droit (transcription)</translation>
+    </message>
+    <message>
+        <source>Look up the selection, copy</source>
+        <translation>Chercher la sélection, copier</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Next and previous control</source>
+        <translation>Contrôle suivant et précédent</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>Open that menu</source>
+        <translation>Ouvrir ce menu</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::MenuBar</name>
+    <message>
+        <source>&amp;Lexon</source>
+        <translation>&amp;Lexon</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Setup...</source>
+        <translation>&amp;Configuration…</translation>
+    </message>
+    <message>
+        <source>Save transcript &amp;as...</source>
+        <translation>&amp;Enregistrer la transcription sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher…</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Occurrence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Occurrence &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>C&amp;hercher la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Normal size</source>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>A&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Lexon Client</source>
+        <translation>À &amp;propos de Lexon Client</translation>
+    </message>
+    <message>
+        <source>About Lexon Client</source>
+        <translation>À propos de Lexon Client</translation>
+    </message>
+    <message>
+        <source>Lexon Client %1
+
+Looks words up on dictionary servers (DICT, RFC 2229).</source>
+        <translation>Lexon Client %1
+
+Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -595,6 +837,86 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <message>
         <source>The settings could not be saved. Close anyway?</source>
         <translation>Les paramètres n’ont pas pu être enregistrés. Fermer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Connect to the selected server, or disconnect</source>
+        <translation>Se connecter au serveur choisi, ou se déconnecter</translation>
+    </message>
+    <message>
+        <source>Word to look up</source>
+        <translation>Mot à chercher</translation>
+    </message>
+    <message>
+        <source>Enter looks it up; Up and Down recall earlier words</source>
+        <translation>Entrée le cherche&#xa0;; Haut et Bas rappellent les mots précédents</translation>
+    </message>
+    <message>
+        <source>Look up the word</source>
+        <translation>Chercher le mot</translation>
+    </message>
+    <message>
+        <source>Servers and proxy</source>
+        <translation>Serveurs et proxy</translation>
+    </message>
+    <message>
+        <source>Transcript</source>
+        <translation>Transcription</translation>
+    </message>
+    <message>
+        <source>What was sent and what the server replied; the Menu key looks up the selection</source>
+        <translation>Ce qui a été envoyé et ce que le serveur a répondu&#xa0;; la touche Menu cherche la sélection</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>The server that words are looked up on</source>
+        <translation>Le serveur sur lequel les mots sont cherchés</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>The database that words are looked up in</source>
+        <translation>La base de données dans laquelle les mots sont cherchés</translation>
+    </message>
+    <message>
+        <source>List databases</source>
+        <translation>Lister les bases de données</translation>
+    </message>
+    <message>
+        <source>Fetch the server&apos;s list of databases</source>
+        <translation>Récupérer la liste des bases de données du serveur</translation>
+    </message>
+    <message>
+        <source>Database information</source>
+        <translation>Informations sur la base de données</translation>
+    </message>
+    <message>
+        <source>Show the description of the selected database</source>
+        <translation>Afficher la description de la base de données choisie</translation>
+    </message>
+    <message>
+        <source>Whether the window is connected to the server</source>
+        <translation>Indique si la fenêtre est connectée au serveur</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Save transcript as</source>
+        <translation>Enregistrer la transcription sous</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -711,12 +1033,112 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>Authentication</source>
         <translation>Authentification</translation>
     </message>
+    <message>
+        <source>Servers</source>
+        <translation>Serveurs</translation>
+    </message>
+    <message>
+        <source>New Server gives a blank for a new entry; a server shows its entry</source>
+        <translation>«&#xa0;Nouveau serveur&#xa0;» donne un formulaire vide pour une nouvelle entrée&#xa0;; un serveur affiche son entrée</translation>
+    </message>
+    <message>
+        <source>Add or delete server</source>
+        <translation>Ajouter ou supprimer un serveur</translation>
+    </message>
+    <message>
+        <source>Adds the blank as a new entry, or deletes the shown entry</source>
+        <translation>Ajoute le formulaire comme nouvelle entrée, ou supprime l’entrée affichée</translation>
+    </message>
+    <message>
+        <source>The name the server is listed by</source>
+        <translation>Le nom sous lequel le serveur est listé</translation>
+    </message>
+    <message>
+        <source>The server&apos;s port, 2628 for most</source>
+        <translation>Le port du serveur, 2628 le plus souvent</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>The server sends and takes UTF-8 text</source>
+        <translation>Le serveur envoie et reçoit du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>The databases fetched from the server</source>
+        <translation>Les bases de données récupérées du serveur</translation>
+    </message>
+    <message>
+        <source>Stores the settings and closes</source>
+        <translation>Enregistre les réglages et ferme</translation>
+    </message>
+    <message>
+        <source>Closes without storing</source>
+        <translation>Ferme sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Proxy settings</source>
+        <translation>Réglages du proxy</translation>
+    </message>
+    <message>
+        <source>Connect through a proxy</source>
+        <translation>Se connecter par un proxy</translation>
+    </message>
+    <message>
+        <source>Proxy address</source>
+        <translation>Adresse du proxy</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s host name or address</source>
+        <translation>Nom d’hôte ou adresse du proxy</translation>
+    </message>
+    <message>
+        <source>Proxy port</source>
+        <translation>Port du proxy</translation>
+    </message>
+    <message>
+        <source>The proxy&apos;s port</source>
+        <translation>Le port du proxy</translation>
+    </message>
+    <message>
+        <source>SOCKS</source>
+        <translation>SOCKS</translation>
+    </message>
+    <message>
+        <source>A SOCKS5 proxy</source>
+        <translation>Un proxy SOCKS5</translation>
+    </message>
+    <message>
+        <source>HTTP/S</source>
+        <translation>HTTP/S</translation>
+    </message>
+    <message>
+        <source>An HTTP proxy that connects with CONNECT</source>
+        <translation>Un proxy HTTP qui se connecte par CONNECT</translation>
+    </message>
+    <message>
+        <source>The proxy asks for a login and password</source>
+        <translation>Le proxy demande un identifiant et un mot de passe</translation>
+    </message>
+    <message>
+        <source>The login for the proxy</source>
+        <translation>L’identifiant pour le proxy</translation>
+    </message>
+    <message>
+        <source>The password for the proxy</source>
+        <translation>Le mot de passe pour le proxy</translation>
+    </message>
 </context>
 <context>
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
         <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Look up &quot;%1&quot;</source>
+        <translation>Chercher «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

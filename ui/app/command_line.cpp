@@ -103,7 +103,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string HelpText() {
     //: Keep the options, WORD, URL and the URL forms as they are; keep lines within 80
     //: columns.
-    return Tr("CommandLine", R"(Usage: lexon [--selection | WORD | dict://URL]
+    return Format(Tr("CommandLine", R"(Usage: lexon [--selection | WORD | dict://URL]
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -122,12 +122,12 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 desktop has one, else the clipboard)
   --help        show this help and exit
   --version     show the version and exit
-)" + std::string(LinkRegistrationHelp()) +
-           R"(
+%1
 One window serves each settings folder: when it runs already, lexon hands the
 request to it, brings it to the front and exits at once.
 A look-up given while no connection is up connects to the selected server first.
-)");
+)"),
+                  {LinkRegistrationHelp()});
 }
 
 std::string VersionText() {

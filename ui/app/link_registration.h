@@ -4,7 +4,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
+#include <string>
 
 namespace lexon {
 
@@ -12,7 +12,7 @@ namespace lexon {
 bool LinkRegistrationOffered();
 
 // What --help says of them: lines of the option list, or nothing.
-std::string_view LinkRegistrationHelp();
+std::string LinkRegistrationHelp();
 
 // Makes `program` the opener of dict: links for this user, or stops that. A
 // RuntimeError says why it could not.

@@ -7,7 +7,7 @@ bool LinkRegistrationOffered() {
     return false;
 }
 
-std::string_view LinkRegistrationHelp() {
+std::string LinkRegistrationHelp() {
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/translation.h"
 #include "ui/app/link_registration.h"
 
 namespace lexon {
@@ -21,8 +22,9 @@ void SetValue(const std::wstring& key, const wchar_t* name, const std::wstring& 
         ::RegCloseKey(handle);
     }
     if (status != ERROR_SUCCESS)
-        throw RuntimeError("dict: links could not be registered (error " + std::to_string(status) +
-                           ")");
+        throw RuntimeError(
+            Format(Tr("CommandLine", "dict: links could not be registered (error %1)"),
+                   {std::to_string(status)}));
 }
 
 }  // namespace
@@ -31,9 +33,11 @@ bool LinkRegistrationOffered() {
     return true;
 }
 
-std::string_view LinkRegistrationHelp() {
-    return "  --register    open dict: links with this lexon.exe (for this user)\n"
-           "  --unregister  stop opening dict: links with lexon.exe\n";
+std::string LinkRegistrationHelp() {
+    //: Keep the options as they are and the descriptions in line with --help's.
+    return Tr("CommandLine",
+              "  --register    open dict: links with this lexon.exe (for this user)\n"
+              "  --unregister  stop opening dict: links with lexon.exe\n");
 }
 
 // The URL Protocol value makes the class a protocol handler; Windows passes the link as
@@ -49,8 +53,9 @@ void RegisterDictLinks(const std::filesystem::path& program) {
 void UnregisterDictLinks() {
     const LSTATUS status = ::RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
     if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
-        throw RuntimeError("dict: links could not be unregistered (error " +
-                           std::to_string(status) + ")");
+        throw RuntimeError(
+            Format(Tr("CommandLine", "dict: links could not be unregistered (error %1)"),
+                   {std::to_string(status)}));
 }
 
 }  // namespace lexon

@@ -25,7 +25,7 @@ CompletionList::CompletionList(QLineEdit* input, Handlers handlers)
     list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setUniformItemSizes(true);
-    list_->setAccessibleName("Completions");
+    list_->setAccessibleName(QCoreApplication::translate("lexon::CompletionList", "Completions"));
     connect(list_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { Pick(item); });
     rest_.setSingleShot(true);

@@ -36,9 +36,9 @@ void SaveTextFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 void TForm1::SaveTranscriptAs() {
-    const QString path = QFileDialog::getSaveFileName(this, "Save transcript as",
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save transcript as"),
                                                       QDir::home().filePath("transcript.txt"),
-                                                      "Text files (*.txt);;All files (*)");
+                                                      tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         SaveTranscriptTo(path.toStdString());
 }
