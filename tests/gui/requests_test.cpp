@@ -148,7 +148,7 @@ TEST_F(RequestsTest, ALinkToAnotherPortOfAListedAddressLeavesThatServerStored) {
     info.Servers.push_back({"Listed", "127.0.0.1", 1, false, {"old \"Listed databases\""}});
     files.Info2File(info);
     form->FormActivate();
-    const auto before = Snapshot();
+    const auto before = SettingsSnapshot();
     CarryOut(*form, {Kind::Url, Link("d:apple:words")});
     ASSERT_EQ(form->SRVs->count(), 3);
     EXPECT_EQ(form->SRVs->currentIndex(), 2);
@@ -157,7 +157,7 @@ TEST_F(RequestsTest, ALinkToAnotherPortOfAListedAddressLeavesThatServerStored) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return form->DBs->count() > 2; }, 10000));
     EXPECT_EQ(CurrentInfo.Servers[1].Bases, std::vector<std::string>{"old \"Listed databases\""});
     form->close();
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(SettingsSnapshot(), before);
     EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
 }
 

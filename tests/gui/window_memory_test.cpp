@@ -2,7 +2,6 @@
 // selected and its own place and size, also across Setup; a file that is damaged, or
 // no small regular file at all, gives the defaults and never holds up the start.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QTest>
@@ -10,9 +9,12 @@
 #include <QWheelEvent>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
+#include "support/special_files.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 
@@ -109,24 +111,25 @@ TEST_F(WindowMemoryTest, AnythingButASmallGoodFileGivesTheDefaults) {
     ASSERT_NE(normal, QSize(1000, 700));
 
     const std::filesystem::path view = base / "view.ini";
-    const struct {
-        const char* name;
-        std::function<void()> lay;
-    } rows[] = {
-        {"a line that is no key", [&] { WriteBytes(view, "Server=other.test\nnonsense\n"); }},
+    std::vector<SpecialFile> rows = {
+        {"a line that is no key",
+         [](const auto& at) { WriteBytes(at, "Server=other.test\nnonsense\n"); }},
         {"a size that is no number",
-         [&] { WriteBytes(view, "Server=other.test\nGeometry=1,2,x,4\n"); }},
-        {"a key twice", [&] { WriteBytes(view, "Server=other.test\nServer=other.test\n"); }},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(view.c_str(), 0600), 0); }},
-        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", view); }},
+         [](const auto& at) { WriteBytes(at, "Server=other.test\nGeometry=1,2,x,4\n"); }},
+        {"a key twice",
+         [](const auto& at) { WriteBytes(at, "Server=other.test\nServer=other.test\n"); }},
         {"over 64 KiB",
-         [&] { WriteBytes(view, "Server=other.test\n" + std::string(64 * 1024, '\n')); }},
+         [](const auto& at) {
+             WriteBytes(at, "Server=other.test\n" + std::string(64 * 1024, '\n'));
+         }},
     };
+    for (SpecialFile& special : SpecialFiles())
+        rows.push_back(std::move(special));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         form.reset();
         std::filesystem::remove(view);
-        row.lay();
+        row.lay(view);
         ASSERT_NO_FATAL_FAILURE(Start());
         EXPECT_EQ(form->SRVs->currentIndex(), 0);
         EXPECT_EQ(form->size(), normal);
