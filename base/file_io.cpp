@@ -13,9 +13,17 @@ std::filesystem::path PendingName(const std::filesystem::path& target) {
     static std::atomic<unsigned long> counter{0};
     char random[9];
     std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(std::random_device{}()));
+    // Appended piece by piece: GCC 12 at -O3 takes "." + std::string for an
+    // overlapping copy and fails the build.
+    std::string suffix(1, '.');
+    suffix += std::to_string(CurrentProcessId());
+    suffix += '-';
+    suffix += std::to_string(++counter);
+    suffix += '-';
+    suffix += random;
+    suffix += ".new";
     std::filesystem::path name = target;
-    name += "." + std::to_string(CurrentProcessId()) + "-" + std::to_string(++counter) + "-" +
-            random + ".new";
+    name += suffix;
     return name;
 }
 
