@@ -8,12 +8,6 @@
 //                            painted again (target: within 16 ms), from one reply's
 //                            start to the one before: a reply every 50 lines, and two
 //                            replies 199,000 lines apart.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bare_dict_client.h"
 #include "support/peers.h"
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
@@ -58,43 +53,7 @@ void Spin(const std::function<bool()>& done) {
 }
 
 void BM_BareMatch(benchmark::State& state) {
-    const std::uint16_t port = lexon::test::DictdPort();
-    if (port == 0) {
-        state.SkipWithError(lexon::test::kDictdNotRunning);
-        return;
-    }
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        state.SkipWithError("connect failed");
-        return;
-    }
-    int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const auto readUntil = [&](const char* end) {
-        std::string received;
-        char buffer[65536];
-        while (received.find(end) == std::string::npos) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return false;
-            received.append(buffer, static_cast<std::size_t>(n));
-            ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-        }
-        return true;
-    };
-    readUntil("\r\n");
-    for (auto _ : state) {
-        ::send(fd, kMatch, sizeof kMatch - 1, 0);
-        if (!readUntil("\r\n250 ok")) {
-            state.SkipWithError("the server closed");
-            break;
-        }
-    }
-    ::close(fd);
+    lexon::bench::BareRoundTrips(state, kMatch, true);
 }
 BENCHMARK(BM_BareMatch)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 

@@ -2,18 +2,13 @@
 // socket adapter against a minimal POSIX client that re-arms quick ACKs after every
 // read, and the same minimal client without them. Run by `make bench`, which starts
 // the test dictd; compare the medians (real time).
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <string>
 
+#include "bare_dict_client.h"
 #include "client/dict_client.h"
 #include "support/fake_ports.h"
 #include "support/peers.h"
@@ -24,54 +19,11 @@ namespace {
 
 const char kCommand[] = "DEFINE * apple\r\n";
 
-// Connects, reads the greeting, then sends the look-up and reads until its
-// completion line for every iteration.
-void PosixLookUp(benchmark::State& state, bool quickAck) {
-    const std::uint16_t port = lexon::test::DictdPort();
-    if (port == 0) {
-        state.SkipWithError(lexon::test::kDictdNotRunning);
-        return;
-    }
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        state.SkipWithError("connect failed");
-        return;
-    }
-    int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    auto readUntil = [&](const char* end) {
-        std::string received;
-        char buffer[65536];
-        while (received.find(end) == std::string::npos) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
-                return false;
-            received.append(buffer, static_cast<std::size_t>(n));
-            if (quickAck)
-                ::setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-        }
-        return true;
-    };
-    readUntil("\r\n");
-    for (auto _ : state) {
-        ::send(fd, kCommand, sizeof kCommand - 1, 0);
-        if (!readUntil("\r\n250 ok")) {
-            state.SkipWithError("the server closed");
-            break;
-        }
-    }
-    ::close(fd);
-}
-
 void BM_PosixWithQuickAck(benchmark::State& state) {
-    PosixLookUp(state, true);
+    lexon::bench::BareRoundTrips(state, kCommand, true);
 }
 void BM_PosixWithoutQuickAck(benchmark::State& state) {
-    PosixLookUp(state, false);
+    lexon::bench::BareRoundTrips(state, kCommand, false);
 }
 
 void BM_DictClientOnQtSocket(benchmark::State& state) {
