@@ -13,6 +13,7 @@
 
 #include "base/errors.h"
 #include "settings/location.h"
+#include "support/counting_wait.h"
 #include "support/lock_holder_windows.h"
 #include "support/settings_fixture.h"
 
@@ -96,16 +97,7 @@ TEST_F(SettingsWindowsTest, AServersFolderThatIsAReparsePointIsRefused) {
 // is free.
 TEST_F(SettingsWindowsTest, TheLockHeldByAnotherProcessIsAwaited) {
     files.Info2File(OneServer());
-    struct CountingWait : LockWait {
-        int pauses = 0;
-        std::function<void()> onPause;
-        void Pause(std::chrono::milliseconds pause) override {
-            ++pauses;
-            if (onPause)
-                onPause();
-            std::this_thread::sleep_for(pause);
-        }
-    } wait;
+    CountingWait wait;
     files.SetLockWait(wait);
     WholeInfo next = OneServer();
     next.Servers[0].Caption = "Alpha renamed";

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "support/counting_wait.h"
 #include "support/lock_holder.h"
 #include "support/settings_fixture.h"
 
@@ -238,16 +239,7 @@ TEST_F(SettingsWriterTest, NoticesComeAfterTheLockIsReleased) {
 TEST_F(SettingsWriterTest, WaitsForAnotherCopysSaveAtMostAWhile) {
     files.Info2File(TwoServers());
     const auto before = Snapshot();
-    struct CountingWait : LockWait {
-        int pauses = 0;
-        std::function<void()> onPause;
-        void Pause(std::chrono::milliseconds pause) override {
-            ++pauses;
-            if (onPause)
-                onPause();
-            std::this_thread::sleep_for(pause);
-        }
-    } wait;
+    CountingWait wait;
     files.SetLockWait(wait);
     WholeInfo next = TwoServers();
     next.Servers[0].Caption = "Alpha renamed";
