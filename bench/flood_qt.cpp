@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,28 +227,39 @@ void Spin(const std::function<bool()>& done, Clock::duration limit) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// A fresh process: the window, a server that floods it, the key probe. Prints the
-// peak resident size in KiB and the longest wait of a key press in microseconds.
-int FloodAsChild(const Shape& shape, Way way) {
+// A window in a settings folder of its own whose one server is a loopback server
+// that sends `flood` after the first command, shown and filled with that server.
+struct FloodedWindow {
     lexon::test::TempDir folder;
     lexon::test::SilentNotifier notifier;
     lexon::PasswordProtector protector{folder / "key"};
     lexon::SettingsFiles files{folder.path(), notifier, protector};
-    std::filesystem::create_directories(folder / "servers");
-    std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                               folder / "utf8.ini");
-    const Flood flood = FloodFor(way, shape);
-    lexon::bench::LoopbackServer server([&flood](int fd) { ServeFlood(fd, flood); });
-    lexon::WholeInfo info;
-    info.Proxy.ProxyType = "NONE";
-    info.ServerNames = {"127.0.0.1"};
-    info.Servers = {{"Flood", "127.0.0.1", server.port(), false, {}}};
-    files.Info2File(info);
+    lexon::bench::LoopbackServer server;
+    std::optional<lexon::TForm1> form;
 
-    lexon::TForm1 form(files, folder.path());
-    form.show();
-    form.activateWindow();
-    Spin([&] { return form.SRVs->count() == 1; }, std::chrono::seconds(5));
+    explicit FloodedWindow(const Flood& flood)
+        : server([&flood](int fd) { ServeFlood(fd, flood); }) {
+        std::filesystem::create_directories(folder / "servers");
+        std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
+                                   folder / "utf8.ini");
+        lexon::WholeInfo info;
+        info.Proxy.ProxyType = "NONE";
+        info.ServerNames = {"127.0.0.1"};
+        info.Servers = {{"Flood", "127.0.0.1", server.port(), false, {}}};
+        files.Info2File(info);
+        form.emplace(files, folder.path());
+        form->show();
+        form->activateWindow();
+        Spin([this] { return form->SRVs->count() == 1; }, std::chrono::seconds(5));
+    }
+};
+
+// A fresh process: the window, a server that floods it, the key probe. Prints the
+// peak resident size in KiB and the longest wait of a key press in microseconds.
+int FloodAsChild(const Shape& shape, Way way) {
+    const Flood flood = FloodFor(way, shape);
+    FloodedWindow window(flood);
+    lexon::TForm1& form = *window.form;
     form.Client().Button1Click();
     Spin([&] { return form.TranscriptText().find("220 ") != std::string::npos; },
          std::chrono::seconds(5));
@@ -277,29 +289,13 @@ int FloodAsChild(const Shape& shape, Way way) {
 // line. Prints the time until the reply was shown, the longest wait of a key press
 // and the time until the bar had counted the matches, in microseconds.
 int ReplyWithFindBarAsChild(bool open) {
-    lexon::test::TempDir folder;
-    lexon::test::SilentNotifier notifier;
-    lexon::PasswordProtector protector{folder / "key"};
-    lexon::SettingsFiles files{folder.path(), notifier, protector};
-    std::filesystem::create_directories(folder / "servers");
-    std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
-                               folder / "utf8.ini");
     Flood flood;
     flood.head = "150 1 definitions retrieved\r\n151 \"pear\" db \"A database\"\r\n";
     flood.line = "  pear, a fruit with red or yellow skin, and a word in every line\r\n";
     flood.bytes = 16 << 20;
     flood.tail = ".\r\n250 ok\r\n";
-    lexon::bench::LoopbackServer server([&flood](int fd) { ServeFlood(fd, flood); });
-    lexon::WholeInfo info;
-    info.Proxy.ProxyType = "NONE";
-    info.ServerNames = {"127.0.0.1"};
-    info.Servers = {{"Reply", "127.0.0.1", server.port(), false, {}}};
-    files.Info2File(info);
-
-    lexon::TForm1 form(files, folder.path());
-    form.show();
-    form.activateWindow();
-    Spin([&] { return form.SRVs->count() == 1; }, std::chrono::seconds(5));
+    FloodedWindow window(flood);
+    lexon::TForm1& form = *window.form;
     // A full transcript: it keeps 16 MiB, so what comes next drops as much.
     std::string piece;
     for (int i = 0; piece.size() < (1u << 20); ++i)
