@@ -4,6 +4,11 @@
 //                            the 150 ms that typing must rest, against
 //   BM_BareMatch             the same MATCH's round trip for a minimal POSIX client
 //                            that re-arms quick ACKs (target: <= 1.2x);
+//   and what the event loop alone takes of that, with no line of the program's own:
+//   BM_EventLoopMatch        the same MATCH through the program's socket on Qt's event
+//                            loop, read up to its completion line;
+//   BM_RestLateness          how late a 150 ms wait ends: Qt's precise timer against
+//                            the program's own rest timer;
 //   BM_BackOnFullTranscript  Alt+Left on a transcript of 200,000 lines, to the view
 //                            painted again (target: within 16 ms), from one reply's
 //                            start to the one before: a reply every 50 lines, and two
@@ -14,6 +19,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -23,6 +29,8 @@
 #include "support/silent_notifier.h"
 #include "support/temp_dir.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/qt_socket.h"
+#include "ui/qt/rest_timer.h"
 
 namespace {
 
@@ -57,6 +65,60 @@ void BM_BareMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_BareMatch)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void BM_EventLoopMatch(benchmark::State& state) {
+    const std::uint16_t port = lexon::test::DictdPort();
+    if (port == 0) {
+        state.SkipWithError(lexon::test::kDictdNotRunning);
+        return;
+    }
+    lexon::QtSocket socket;
+    std::string received;
+    QObject::connect(&socket, &lexon::QtSocket::readReady,
+                     [&] { received += socket.ReceiveText(); });
+    socket.SetHost("127.0.0.1");
+    socket.SetPort(port);
+    socket.Open();
+    Spin([&] { return received.find("\r\n") != std::string::npos; });
+    for (auto _ : state) {
+        received.clear();
+        socket.SendText(kMatch);
+        Spin([&] { return received.find("\r\n250 ok") != std::string::npos; });
+    }
+    socket.Close();
+}
+BENCHMARK(BM_EventLoopMatch)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// How late a 150 ms wait ends: Qt's precise QTimer (0) against the program's own
+// rest timer (1).
+void BM_RestLateness(benchmark::State& state) {
+    bool fired = false;
+    const auto rest = std::chrono::milliseconds(lexon::CompletionList::kRestMs);
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(rest);
+    QObject::connect(&timer, &QTimer::timeout, [&] { fired = true; });
+    lexon::RestTimer own(rest, [&] { fired = true; });
+    for (auto _ : state) {
+        fired = false;
+        const auto start = std::chrono::steady_clock::now();
+        if (state.range(0) == 0)
+            timer.start();
+        else
+            own.Start();
+        Spin([&] { return fired; });
+        const auto late = std::chrono::steady_clock::now() - start - rest;
+        state.SetIterationTime(std::chrono::duration<double>(late).count());
+    }
+}
+BENCHMARK(BM_RestLateness)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
 void BM_CompletionShown(benchmark::State& state) {
     const std::uint16_t port = lexon::test::DictdPort();
     if (port == 0) {
@@ -89,7 +151,11 @@ void BM_CompletionShown(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(taken).count());
     }
 }
-BENCHMARK(BM_CompletionShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CompletionShown)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 void BM_BackOnFullTranscript(benchmark::State& state) {
     Settings settings(1);

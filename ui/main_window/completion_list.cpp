@@ -16,7 +16,10 @@ constexpr int kMostRowsShown = 10;
 }  // namespace
 
 CompletionList::CompletionList(QLineEdit* input, Handlers handlers)
-    : QObject(input), input_(input), handlers_(std::move(handlers)) {
+    : QObject(input),
+      input_(input),
+      handlers_(std::move(handlers)),
+      rest_(std::chrono::milliseconds(kRestMs), [this] { Ask(); }) {
     // A window of its own so that it may reach below the main window; it never takes
     // the focus. The main window owns it.
     list_ = new QListWidget(input->window());
@@ -28,11 +31,6 @@ CompletionList::CompletionList(QLineEdit* input, Handlers handlers)
     list_->setAccessibleName(QCoreApplication::translate("lexon::CompletionList", "Completions"));
     connect(list_, &QListWidget::itemClicked, this,
             [this](const QListWidgetItem* item) { Pick(item); });
-    rest_.setSingleShot(true);
-    rest_.setInterval(kRestMs);
-    // A coarse timer may fire 5% late: the list would wait longer than it says.
-    rest_.setTimerType(Qt::PreciseTimer);
-    connect(&rest_, &QTimer::timeout, this, [this] { Ask(); });
     connect(input_, &QLineEdit::textEdited, this, [this] { Edited(); });
     // Text put in by the program (the history's Up and Down, a look-up that empties
     // the line) is not typed: it closes the list and asks nothing.
@@ -49,9 +47,9 @@ void CompletionList::Edited() {
     asked_.clear();
     const QString text = input_->text();
     if (text.size() >= kShortestText && !text.startsWith('!'))
-        rest_.start();
+        rest_.Start();
     else
-        rest_.stop();
+        rest_.Stop();
 }
 
 // The history answers at once; the server's words join it when they come.
@@ -106,7 +104,7 @@ void CompletionList::Pick(const QListWidgetItem* item) {
         return;
     const QString word = item->text();
     Hide();
-    rest_.stop();
+    rest_.Stop();
     asked_.clear();
     handlers_.lookUp(word);
 }
@@ -138,14 +136,14 @@ bool CompletionList::Key(int key) {
                 return true;
             }
             // The text as typed goes out; no completion comes after it.
-            rest_.stop();
+            rest_.Stop();
             asked_.clear();
             Hide();
             return false;
         case Qt::Key_Escape:
             if (!shown)
                 return false;
-            rest_.stop();
+            rest_.Stop();
             Hide();
             return true;
         default:

@@ -10,10 +10,11 @@
 #include <QListWidget>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ui/qt/rest_timer.h"
 
 namespace lexon {
 
@@ -57,7 +58,7 @@ class CompletionList : public QObject {
     QLineEdit* input_;
     Handlers handlers_;
     QListWidget* list_;
-    QTimer rest_;
+    RestTimer rest_;
     std::string asked_;
     std::vector<std::string> remembered_;  // the history's words for the text asked
     bool entered_ = false;
