@@ -4,8 +4,10 @@
 //   BM_HandOffToRunningWindow  `lexon dict://...` started while the window (in this
 //                              process) runs: from exec to the definition shown,
 //                              against BM_ColdStartToIdle (target: <= 0.5x);
-//   BM_ColdStartToIdleWithMemory  the same with 1,000 words in history.txt and a
-//                              view.ini, against BM_ColdStartToIdle (target: <= 1.05x);
+//   BM_ColdStartToIdleWithMemory/AsOpened  the same with 1,000 words in history.txt
+//                              and the view.ini of a first run, against
+//                              BM_ColdStartToIdle (target: <= 1.05x); /Larger with
+//                              that window grown to 1000x700 and its text zoomed in;
 //   BM_ColdLookUp              `lexon WORD` from exec to the definition shown, against
 //                              BM_ColdStartToIdle + BM_LookUpFromIdle (target: <= 1.2x);
 //   BM_ColdStartInLocale/German  start to idle with the German translation loaded,
@@ -41,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/file_io.h"
 #include "settings/files.h"
 #include "settings/location.h"
 #include "support/peers.h"
@@ -219,15 +222,30 @@ void BM_LoadTranslation(benchmark::State& state) {
     }
 }
 
-// The same with what the window keeps between runs: a full history and a view.ini.
-void BM_ColdStartToIdleWithMemory(benchmark::State& state) {
+// The same with what the window keeps between runs: a full history and the view.ini
+// that a first run writes as it closes (the window as the program opens it, the
+// server selected). The larger case then grows that window to 1000x700 and zooms its
+// text in, which costs what any larger window costs to lay out and paint.
+void BM_ColdStartToIdleWithMemory(benchmark::State& state, bool larger) {
     const PortableCopy copy(lexon::test::DictdPort());
+    {
+        const pid_t pid = copy.Start({});
+        lexon::HandOff(copy.Socket(), lexon::Request{});
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+    std::string view = lexon::ReadWholeFile(copy.Folder() / "view.ini");
+    if (view.find("Geometry=") == std::string::npos) {
+        state.SkipWithError("the first run wrote no view.ini");
+        return;
+    }
+    if (larger)
+        view += "Zoom=2\nGeometry=40,30,1000,700\n";
+    lexon::SaveTextFile(copy.Folder() / "view.ini", view);
     std::string history;
     for (int i = 0; i < 1000; ++i)
         history += "word" + std::to_string(i) + "\n";
     lexon::SaveTextFile(copy.Folder() / "history.txt", history);
-    lexon::SaveTextFile(copy.Folder() / "view.ini",
-                        "Zoom=2\nServer=127.0.0.1\nGeometry=40,30,1000,700\nMaximized=0\n");
     for (auto _ : state) {
         const pid_t pid = copy.Start({});
         lexon::HandOff(copy.Socket(), lexon::Request{});
@@ -324,7 +342,11 @@ void BM_LookUpFromIdle(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ColdStartToIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToIdle)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5);
 BENCHMARK_CAPTURE(BM_ColdStartInLocale, C, "C.UTF-8")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
@@ -334,10 +356,16 @@ BENCHMARK_CAPTURE(BM_ColdStartInLocale, German, "de_DE.UTF-8")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK(BM_LoadTranslation)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ColdStartToIdleWithMemory)
+BENCHMARK_CAPTURE(BM_ColdStartToIdleWithMemory, AsOpened, false)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+    ->Iterations(10)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(BM_ColdStartToIdleWithMemory, Larger, true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5);
 BENCHMARK(BM_ColdLookUp)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HandOffToRunningWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
