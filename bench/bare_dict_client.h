@@ -12,15 +12,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "support/peers.h"
 
 namespace lexon::bench {
 
-inline void BareRoundTrips(benchmark::State& state, const char* command, bool quickAck) {
+// `rest`: how long the connection lies idle before each command, untimed, as a
+// connection does between a user's requests.
+inline void BareRoundTrips(benchmark::State& state, const char* command, bool quickAck,
+                           std::chrono::milliseconds rest = std::chrono::milliseconds(0)) {
     const std::uint16_t port = lexon::test::DictdPort();
     if (port == 0) {
         state.SkipWithError(lexon::test::kDictdNotRunning);
@@ -53,6 +58,11 @@ inline void BareRoundTrips(benchmark::State& state, const char* command, bool qu
     };
     readUntil("\r\n");
     for (auto _ : state) {
+        if (rest.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(rest);
+            state.ResumeTiming();
+        }
         ::send(fd, command, std::strlen(command), 0);
         if (!readUntil("\r\n250 ok")) {
             state.SkipWithError("the server closed");

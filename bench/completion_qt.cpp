@@ -3,7 +3,9 @@
 //   BM_CompletionShown       from the key that ends the typing to the list shown, less
 //                            the 150 ms that typing must rest, against
 //   BM_BareMatch             the same MATCH's round trip for a minimal POSIX client
-//                            that re-arms quick ACKs (target: <= 1.2x);
+//                            that re-arms quick ACKs (target: <= 1.2x), back to back,
+//                            and BM_BareMatchAfterRest after the connection has lain
+//                            idle for those 150 ms, as it has when a completion asks;
 //   and what the event loop alone takes of that, with no line of the program's own:
 //   BM_EventLoopMatch        the same MATCH through the program's socket on Qt's event
 //                            loop, read up to its completion line;
@@ -64,6 +66,17 @@ void BM_BareMatch(benchmark::State& state) {
     lexon::bench::BareRoundTrips(state, kMatch, true);
 }
 BENCHMARK(BM_BareMatch)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same after the connection has rested as long as typing rests before a completion.
+void BM_BareMatchAfterRest(benchmark::State& state) {
+    lexon::bench::BareRoundTrips(state, kMatch, true,
+                                 std::chrono::milliseconds(lexon::CompletionList::kRestMs));
+}
+BENCHMARK(BM_BareMatchAfterRest)
+    ->Iterations(40)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 void BM_EventLoopMatch(benchmark::State& state) {
     const std::uint16_t port = lexon::test::DictdPort();
