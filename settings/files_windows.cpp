@@ -23,10 +23,14 @@ bool IsReparsePoint(DWORD attributes) {
 }
 
 // A symbolic link or junction is removed itself, never what it points to: one to a
-// folder is a folder entry, removed as an empty folder is.
+// folder is a folder entry, removed as an empty folder is. A file that is read-only,
+// hidden or system is made a plain one first: DeleteFile refuses a read-only file,
+// which POSIX systems remove like any other.
 bool RemoveEntry(const std::filesystem::path& path, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return ::RemoveDirectoryW(path.c_str()) != 0;
+    if (!IsReparsePoint(attributes) && attributes != FILE_ATTRIBUTE_ARCHIVE)
+        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_ARCHIVE);
     return ::DeleteFileW(path.c_str()) != 0;
 }
 
