@@ -121,6 +121,31 @@ TEST_F(SettingsWindowsTest, WhatNoEntryOwnsGoesWhateverItsAttributes) {
     EXPECT_EQ(notifier.notices, std::vector<std::string>{});
 }
 
+// Windows' file names ignore case: an address whose case changes keeps its file, and
+// two addresses that differ only in case would share one.
+TEST_F(SettingsWindowsTest, AddressesThatDifferOnlyInCaseNameOneFile) {
+    WholeInfo info = OneServer();
+    info.Servers[0].Address = "A.Example";
+    files.Info2File(info);
+    info.Servers[0].Address = "a.example";
+    files.Info2File(info);
+    EXPECT_EQ(files.File2Info().Servers.at(0).Address, "a.example");
+
+    info.ServerNames.push_back("Beta");
+    info.Servers.push_back({"Beta", "A.EXAMPLE", 2629, false, {}});
+    EXPECT_EQ(Error([&] { files.Info2File(info); }),
+              "The address \"A.EXAMPLE\" of server \"Beta\" is used by another server; nothing "
+              "was saved");
+    EXPECT_EQ(files.File2Info().Servers.size(), 1u);
+
+    // Letters of the code page too: E9 is "é", C9 "É".
+    info.Servers[0].Address = "caf\xe9.example";
+    info.Servers[1].Address = "CAF\xc9.example";
+    EXPECT_EQ(Error([&] { files.Info2File(info); }),
+              "The address \"CAF\xc9.example\" of server \"Beta\" is used by another server; "
+              "nothing was saved");
+}
+
 // Windows locks belong to a process's handle: another process holds it as another
 // copy of the program would, and the save waits, then gives up, or goes on once it
 // is free.
