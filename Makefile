@@ -21,9 +21,11 @@ test-linux: bootstrap
 	cmake --build --preset asan
 	ctest --preset asan
 
+# The Windows program's test compares its settings files with those of the Linux
+# build's program, when there is one.
 test-windows: bootstrap
 	scripts/windows-qt
-	cmake --preset windows-test
+	cmake --preset windows-test -DLEXON_LINUX_PROGRAM=$(wildcard $(CURDIR)/build/asan/lexon)
 	cmake --build --preset windows-test
 	ctest --preset windows-test
 

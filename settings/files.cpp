@@ -80,7 +80,7 @@ void CheckStorable(const WholeInfo& info, std::size_t entries) {
     CheckValue(proxy.ProxyAuth, Tr("Settings", "The proxy authentication"));
     CheckValue(proxy.ProxyLogin, Tr("Settings", "The proxy login"));
     CheckValue(proxy.UnreadablePassword, Tr("Settings", "The stored proxy password"));
-    std::set<std::string> addresses;
+    std::set<std::filesystem::path::string_type> addresses;
     for (std::size_t i = 0; i < entries; ++i) {
         const ServersRec& server = info.Servers[i];
         CheckValue(server.Caption,
@@ -94,7 +94,7 @@ void CheckStorable(const WholeInfo& info, std::size_t entries) {
             throw RuntimeError(
                 Format(Tr("Settings", "Server \"%1\" has no address; nothing was saved"),
                        {server.Caption}));
-        if (!addresses.insert(server.Address).second)
+        if (!addresses.insert(ServerFileKey(server.Address)).second)
             throw RuntimeError(Format(Tr("Settings",
                                          "The address \"%1\" of server \"%2\" is used by "
                                          "another server; nothing was saved"),
@@ -240,7 +240,7 @@ WholeInfo SettingsFiles::Read() {
     }
 
     info.Servers.resize(info.ServerNames.size());
-    std::set<std::string> addresses;
+    std::set<std::filesystem::path::string_type> addresses;
     for (std::size_t i = 0; i < info.ServerNames.size(); ++i) {
         ServersRec& server = info.Servers[i];
         const std::string& name = info.ServerNames[i];
@@ -271,7 +271,7 @@ WholeInfo SettingsFiles::Read() {
         if (server.Address.empty())
             notifier.Warning(Format(
                 Tr("Settings", "Corrupt server file %1.ini. Its address is empty!"), {name}));
-        else if (!addresses.insert(server.Address).second)
+        else if (!addresses.insert(ServerFileKey(server.Address)).second)
             notifier.Warning(Format(Tr("Settings",
                                        "Corrupt server file %1.ini. Its address %2 "
                                        "is that of another server!"),

@@ -43,6 +43,10 @@ bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
 bool LeavesServersFolder(const std::string& address);
 bool IsPlainServerFileName(const std::string& address);
 
+// Two addresses with the same key name one server file. On Windows, whose file names
+// ignore case, the key ignores case too.
+std::filesystem::path::string_type ServerFileKey(const std::string& address);
+
 class SettingsFiles {
   public:
     SettingsFiles(std::filesystem::path base, Notifier& notifier, PasswordProtector& protector);

@@ -58,6 +58,10 @@ bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
     return true;
 }
 
+std::filesystem::path::string_type ServerFileKey(const std::string& address) {
+    return address;
+}
+
 void CheckFolderWritable(const std::filesystem::path& folder) {
     if (::access(folder.c_str(), W_OK) != 0)
         ThrowNamedInOutError(errno, folder);

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,24 @@ bool IsReparsePoint(DWORD attributes) {
 }
 
 // A symbolic link or junction is removed itself, never what it points to: one to a
-// folder is a folder entry, removed as an empty folder is.
+// folder is a folder entry, removed as an empty folder is. A file that is read-only,
+// hidden or system is made a plain one first: DeleteFile refuses a read-only file,
+// which POSIX systems remove like any other.
 bool RemoveEntry(const std::filesystem::path& path, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return ::RemoveDirectoryW(path.c_str()) != 0;
+    if (!IsReparsePoint(attributes) && attributes != FILE_ATTRIBUTE_ARCHIVE)
+        ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_ARCHIVE);
     return ::DeleteFileW(path.c_str()) != 0;
+}
+
+// Windows' file names ignore case: a file that an entry names in another case is that
+// entry's own (a pending file moved over it may keep the old name's case).
+bool Kept(const std::filesystem::path& name, const std::set<std::string>& keep) {
+    return std::any_of(keep.begin(), keep.end(), [&name](const std::string& kept) {
+        return ::CompareStringOrdinal(name.c_str(), -1, std::filesystem::path(kept).c_str(), -1,
+                                      TRUE) == CSTR_EQUAL;
+    });
 }
 
 void ClearFolder(const std::filesystem::path& folder, Notifier& notifier,
@@ -48,7 +62,7 @@ void ClearFolder(const std::filesystem::path& folder, Notifier& notifier,
             ClearFolder(path, notifier, {});
             continue;
         }
-        if (keep.count(path.filename().string()) != 0)
+        if (Kept(path.filename(), keep))
             continue;
         if (!RemoveEntry(path, attributes))
             notifier.Notice(Format(Tr("Settings", "Could NOT delete %1"), {path.string()}));
@@ -64,6 +78,20 @@ bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
         !IsReparsePoint(attributes))
         ClearFolder(folder, notifier, keep);
     return true;
+}
+
+// The file name as the save makes it (see ServerFile), in upper case as the file
+// system compares names.
+std::filesystem::path::string_type ServerFileKey(const std::string& address) {
+    const std::wstring name = std::filesystem::path(address).native();
+    if (name.empty())
+        return name;
+    std::wstring key(name.size(), L'\0');
+    const int length = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, name.c_str(),
+                                       static_cast<int>(name.size()), key.data(),
+                                       static_cast<int>(key.size()), nullptr, nullptr, 0);
+    key.resize(static_cast<std::size_t>(length));
+    return key;
 }
 
 // Windows has no cheap "may I create here" question; a folder that refuses the new

@@ -1,15 +1,19 @@
 // What the settings ask of Windows itself: the folder beside lexon.exe or under
-// %APPDATA%, folder names in any script, reparse points refused, the lock held by
-// another process, and the password protected by DPAPI.
+// %APPDATA%, folder names in any script, reparse points refused, files with any
+// attributes cleaned away, the lock held by another process, and the password
+// protected by DPAPI.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "settings/location.h"
@@ -90,6 +94,56 @@ TEST_F(SettingsWindowsTest, AServersFolderThatIsAReparsePointIsRefused) {
     EXPECT_EQ(ReadBytes(outside / "victim.ini"), "theirs");
     ClearDir(base.path(), notifier);
     EXPECT_EQ(ReadBytes(outside / "victim.ini"), "theirs") << "the clean-up followed the link";
+}
+
+// Read-only, hidden and system files are no harder to remove than others, in the
+// servers folder and in its subfolders, which stay.
+TEST_F(SettingsWindowsTest, WhatNoEntryOwnsGoesWhateverItsAttributes) {
+    const std::filesystem::path servers = base / "servers";
+    const std::pair<const char*, DWORD> strays[] = {
+        {"readonly.ini", FILE_ATTRIBUTE_READONLY},
+        {"hidden.ini", FILE_ATTRIBUTE_HIDDEN},
+        {"system.txt", FILE_ATTRIBUTE_SYSTEM},
+        {"sub\\all.ini", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+    };
+    for (const auto& [name, attributes] : strays) {
+        WriteBytes(servers / name, "stray");
+        ASSERT_TRUE(::SetFileAttributesW((servers / name).c_str(), attributes)) << name;
+    }
+
+    files.Info2File(OneServer());
+
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(servers))
+        left.push_back(std::filesystem::relative(entry.path(), servers).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.example.ini", "sub"}));
+    EXPECT_EQ(notifier.notices, std::vector<std::string>{});
+}
+
+// Windows' file names ignore case: an address whose case changes keeps its file, and
+// two addresses that differ only in case would share one.
+TEST_F(SettingsWindowsTest, AddressesThatDifferOnlyInCaseNameOneFile) {
+    WholeInfo info = OneServer();
+    info.Servers[0].Address = "A.Example";
+    files.Info2File(info);
+    info.Servers[0].Address = "a.example";
+    files.Info2File(info);
+    EXPECT_EQ(files.File2Info().Servers.at(0).Address, "a.example");
+
+    info.ServerNames.push_back("Beta");
+    info.Servers.push_back({"Beta", "A.EXAMPLE", 2629, false, {}});
+    EXPECT_EQ(Error([&] { files.Info2File(info); }),
+              "The address \"A.EXAMPLE\" of server \"Beta\" is used by another server; nothing "
+              "was saved");
+    EXPECT_EQ(files.File2Info().Servers.size(), 1u);
+
+    // Letters of the code page too: E9 is "é", C9 "É".
+    info.Servers[0].Address = "caf\xe9.example";
+    info.Servers[1].Address = "CAF\xc9.example";
+    EXPECT_EQ(Error([&] { files.Info2File(info); }),
+              "The address \"CAF\xc9.example\" of server \"Beta\" is used by another server; "
+              "nothing was saved");
 }
 
 // Windows locks belong to a process's handle: another process holds it as another

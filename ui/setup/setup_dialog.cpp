@@ -244,7 +244,7 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
                    {address, caption});
     } else {
         for (std::size_t j = 0; j < earlier; ++j) {
-            if (CurrentInfo.Servers[j].Address == address) {
+            if (ServerFileKey(CurrentInfo.Servers[j].Address) == ServerFileKey(address)) {
                 fault = Format(Tr("lexon::TForm2",
                                   "The address \"%1\" of server \"%2\" is used by another server"),
                                {address, caption});
