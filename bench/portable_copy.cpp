@@ -11,6 +11,8 @@
 namespace lexon::bench {
 
 PortableCopy::PortableCopy(std::uint16_t port) {
+    // The program alone: the libraries it loads are found where the build's own copy
+    // finds them (on Windows the PATH that scripts/wine-run sets).
     const std::filesystem::path built(LEXON_PROGRAM);
     program_ = folder_.path() / built.filename();
     std::filesystem::copy_file(built, program_);
