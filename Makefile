@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets; the build logic lives in CMakeLists.txt.
-.PHONY: all bootstrap build run test test-linux test-windows windows package bench fuzz format clean
+.PHONY: all bootstrap build run test test-linux test-windows windows package bench bench-windows fuzz format clean
 
 all: build
 
@@ -44,6 +44,15 @@ package: build
 
 bench: build
 	scripts/run-benchmarks build/release
+
+# The look-up and the start-up built for Windows and run under Wine, each right after
+# the Linux release build's own, on one test dictd; then the medians side by side.
+bench-windows: build
+	scripts/windows-qt
+	scripts/windows-benchmark
+	cmake --preset windows-bench
+	cmake --build --preset windows-bench --target bench_lookup_qt bench_start_qt
+	scripts/run-windows-benchmarks build/windows-bench build/release
 
 fuzz:
 	@scripts/bootstrap fuzz

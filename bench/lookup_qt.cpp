@@ -1,14 +1,15 @@
 // Look-up latency on an open connection to the test dictd: DictClient on the Qt
-// socket adapter against a minimal POSIX client that re-arms quick ACKs after every
-// read, and the same minimal client without them. Run by `make bench`, which starts
-// the test dictd; compare the medians (real time).
+// socket adapter; on POSIX systems also against a minimal client that re-arms quick
+// ACKs after every read, and the same minimal client without them
+// (lookup_qt_posix.cpp). Run by `make bench`, which starts the test dictd, and for
+// Windows under Wine by `make bench-windows` on the same dictd; compare the medians
+// (real time).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <string>
 
-#include "bare_dict_client.h"
 #include "client/dict_client.h"
 #include "support/fake_ports.h"
 #include "support/peers.h"
@@ -16,15 +17,6 @@
 #include "ui/qt/qt_socket.h"
 
 namespace {
-
-const char kCommand[] = "DEFINE * apple\r\n";
-
-void BM_PosixWithQuickAck(benchmark::State& state) {
-    lexon::bench::BareRoundTrips(state, kCommand, true);
-}
-void BM_PosixWithoutQuickAck(benchmark::State& state) {
-    lexon::bench::BareRoundTrips(state, kCommand, false);
-}
 
 void BM_DictClientOnQtSocket(benchmark::State& state) {
     const std::uint16_t port = lexon::test::DictdPort();
@@ -71,12 +63,6 @@ void BM_DictClientOnQtSocket(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DictClientOnQtSocket)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PosixWithQuickAck)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PosixWithoutQuickAck)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->MinTime(0.2);
 
 }  // namespace
 

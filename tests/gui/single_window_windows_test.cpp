@@ -1,5 +1,6 @@
 // The window's pipe on Windows: a second start finds the window of its settings folder
-// and no other, and the pipe's access list admits this user alone.
+// and no other, the pipe's access list admits this user alone, and a start that comes
+// while the window begins to listen is answered.
 #include <windows.h>
 // After <windows.h>, which they need.
 #include <aclapi.h>
@@ -8,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -68,6 +73,36 @@ TEST(SingleWindowWindowsTest, OneClaimPerFolderAndAPipeForThisUserAlone) {
     }
     ::LocalFree(descriptor);
     EXPECT_EQ(admitted, std::vector<std::wstring>{ThisUser()});
+}
+
+// Two starts close together: the second waits for the pipe of the first, which
+// appears while that window begins to listen. Some rounds, since the second start
+// must connect within the moment that listening takes.
+TEST(SingleWindowWindowsTest, AStartThatWaitsForThePipeIsAnswered) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        TempDir folder;
+        SingleWindow window(folder.path());
+        ASSERT_TRUE(window.First());
+        QObject::connect(&window, &SingleWindow::requested,
+                         [](const Request&, const std::function<void()>& done) { done(); });
+        std::atomic<bool> finished = false;
+        std::string error = "not answered";
+        std::thread second([&] {
+            try {
+                HandOff(window.SocketPath(), Request{});
+                error.clear();
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            finished = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        window.Listen();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.load(); }, 15000));
+        second.join();
+        ASSERT_EQ(error, "");
+    }
 }
 
 }  // namespace

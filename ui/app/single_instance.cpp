@@ -40,12 +40,14 @@ void SingleWindow::Listen() {
     // file left by a window that crashed goes.
     QLocalServer::removeServer(QString::fromStdString(socket_.string()));
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    // Connected first: on Windows a peer that was already waiting for the pipe is
+    // announced inside listen() itself.
+    connect(&server_, &QLocalServer::newConnection, this, &SingleWindow::Accept);
     if (!server_.listen(QString::fromStdString(socket_.string()))) {
         std::cerr << "lexon: " << socket_.string() << ": " << server_.errorString().toStdString()
                   << '\n';
         return;
     }
-    connect(&server_, &QLocalServer::newConnection, this, &SingleWindow::Accept);
 }
 
 std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
