@@ -155,17 +155,19 @@ void BM_LookUpFromIdle(benchmark::State& state) {
     }
 }
 
+// Starts vary by some 5% from one run of ten to the next: the cases compared within
+// 5% take many runs, and are best run with --benchmark_enable_random_interleaving.
 BENCHMARK(BM_ColdStartToIdle)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
-    ->Repetitions(5);
+    ->Repetitions(15);
 BENCHMARK(BM_LoadTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ColdStartToIdleWithMemory, AsOpened, false)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
-    ->Repetitions(5);
+    ->Repetitions(15);
 BENCHMARK_CAPTURE(BM_ColdStartToIdleWithMemory, Larger, true)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
