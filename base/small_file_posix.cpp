@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/file_io.h"
@@ -17,10 +18,13 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size < 0 || static_cast<std::size_t>(status.st_size) > most)
         return std::nullopt;
-    // The file may grow while it is read: one byte past the limit tells.
-    std::string data(most + 1, '\0');
+    // Room for what the file holds and one byte more, which tells whether it grew
+    // while it was read; the room grows up to one byte past the limit.
+    std::string data(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t got = 0;
-    while (got < data.size()) {
+    while (!(got == data.size() && data.size() > most)) {
+        if (got == data.size())
+            data.resize(std::min(2 * data.size(), most + 1));
         const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR)
             continue;

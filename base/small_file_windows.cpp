@@ -22,10 +22,13 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
         !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
         static_cast<unsigned long long>(size.QuadPart) > most)
         return std::nullopt;
-    // The file may grow while it is read: one byte past the limit tells.
-    std::string data(most + 1, '\0');
+    // Room for what the file holds and one byte more, which tells whether it grew
+    // while it was read; the room grows up to one byte past the limit.
+    std::string data(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
     std::size_t got = 0;
-    while (got < data.size()) {
+    while (!(got == data.size() && data.size() > most)) {
+        if (got == data.size())
+            data.resize(std::min(2 * data.size(), most + 1));
         DWORD n = 0;
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(data.size() - got, 1 << 20));
         if (!::ReadFile(file.get(), data.data() + got, want, &n, nullptr))

@@ -8,6 +8,7 @@
 //                              and the view.ini that the window writes, against
 //                              BM_ColdStartToIdle (target: <= 1.05x); /Larger with
 //                              that window grown to 1000x700 and its text zoomed in;
+//                              BM_ReadMemory what reading that memory takes within;
 //   BM_ColdLookUp              `lexon WORD` from exec to the definition shown, against
 //                              BM_ColdStartToIdle + BM_LookUpFromIdle (target: <= 1.2x);
 //   BM_ColdStartInLocale/German  start to idle with the German translation loaded,
@@ -39,6 +40,7 @@
 #include "ui/app/single_instance.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/transcript_file.h"
+#include "ui/main_window/window_memory.h"
 #include "ui/qt/translations.h"
 
 namespace {
@@ -116,6 +118,22 @@ void BM_ColdStartToIdleWithMemory(benchmark::State& state, bool larger) {
     lexon::bench::StartsToIdle(state, copy);
 }
 
+// What reading the memory costs within a start: the view.ini and the 1,000 words of
+// the memory case, read and taken apart as the window does.
+void BM_ReadMemory(benchmark::State& state) {
+    const PortableCopy copy(lexon::test::DictdPort());
+    lexon::SaveTextFile(copy.Folder() / "view.ini",
+                        "Zoom=0\nServer=127.0.0.1\nGeometry=132,218,539,367\nMaximized=0\n");
+    std::string history;
+    for (int i = 0; i < 1000; ++i)
+        history += "word" + std::to_string(i) + "\n";
+    lexon::SaveTextFile(copy.Folder() / "history.txt", history);
+    for (auto _ : state) {
+        lexon::WindowMemory memory(nullptr, copy.Folder(), -8, 8);
+        benchmark::DoNotOptimize(memory.LoadHistory());
+    }
+}
+
 void BM_HandOffToRunningWindow(benchmark::State& state) {
     const PortableCopy copy(lexon::test::DictdPort());
     RunningWindow window(copy);
@@ -173,6 +191,7 @@ BENCHMARK_CAPTURE(BM_ColdStartToIdleWithMemory, Larger, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->Repetitions(5);
+BENCHMARK(BM_ReadMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandOffToRunningWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -1,6 +1,7 @@
 #include "client/word_history.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace lexon {
 namespace {
@@ -22,18 +23,36 @@ std::string_view Trimmed(std::string_view word) {
     return word.substr(first, word.find_last_not_of(" \t") + 1 - first);
 }
 
+// The word without blanks at either end; empty when it is blank or holds a line end,
+// and so is not kept.
+std::string_view Storable(std::string_view word) {
+    word = Trimmed(word);
+    return word.find_first_of("\r\n") == std::string_view::npos ? word : std::string_view();
+}
+
 }  // namespace
 
+// As if each line were added in turn: a word stands where its last line puts it, and
+// the newest words are kept. Taken from the end with the words seen in a set, so that
+// a full file is read in one pass rather than with a search of the list per line.
 WordHistory WordHistory::Parse(std::string_view text) {
-    WordHistory history;
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        history.Add(line);
+        if (const std::string_view word = Storable(line); !word.empty())
+            lines.push_back(word);
     }
+    WordHistory history;
+    std::unordered_set<std::string_view> seen;
+    for (auto line = lines.rbegin(); line != lines.rend() && history.words_.size() < kMostWords;
+         ++line)
+        if (seen.insert(*line).second)
+            history.words_.emplace_back(*line);
+    std::reverse(history.words_.begin(), history.words_.end());
     return history;
 }
 
@@ -45,8 +64,8 @@ std::string WordHistory::Format() const {
 }
 
 void WordHistory::Add(std::string_view word) {
-    word = Trimmed(word);
-    if (word.empty() || word.find_first_of("\r\n") != std::string_view::npos)
+    word = Storable(word);
+    if (word.empty())
         return;
     std::erase(words_, word);
     words_.emplace_back(word);

@@ -31,6 +31,22 @@ TEST(WordHistory, ARepeatMovesToTheEndAndTheOldestGoPastTheLimit) {
     EXPECT_EQ(history.Words().back(), "new");
 }
 
+// A file read whole keeps what adding its lines one by one keeps: each word where its
+// last line puts it, the newest words past the limit; also where repeats straddle it.
+TEST(WordHistory, ReadingAFileIsAddingItsLines) {
+    std::string text;
+    WordHistory added;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string word = "w" + std::to_string(i * 7919 % 1300);
+        text += word + (i % 2 == 0 ? "\n" : " \r\n");
+        added.Add(word);
+    }
+    text += "\n  \nw3\n";
+    added.Add("w3");
+    EXPECT_EQ(WordHistory::Parse(text).Words(), added.Words());
+    EXPECT_EQ(WordHistory::Parse("a\nb\na\nc\n").Words(), (Words{"b", "a", "c"}));
+}
+
 TEST(WordHistory, CompletionsPutTheHistoryFirst) {
     const WordHistory history = WordHistory::Parse("Lexis\nlemma\nlexicon\nzither\n");
     EXPECT_EQ(history.StartingWith("lex", 50), (Words{"lexicon", "Lexis"}));
