@@ -112,6 +112,7 @@ bool DictClient::FitsCommandLine(const std::string& line) {
 void DictClient::Define(const std::string& word, const std::string& database) {
     lastWord_ = word;
     lookedUp_.Add(CommandUTF8() ? word : Local2Unicode(word));
+    window_.WordLookedUp();
     // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close;
     // for a word that just fits a DEFINE the question is a byte too long, and is not
     // asked.

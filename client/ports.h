@@ -31,6 +31,9 @@ class WindowPort {
     virtual void MarkReplyStart() {}
     virtual void ShowReplyStart() {}
 
+    // A word has joined the words looked up (DictClient::LookedUp).
+    virtual void WordLookedUp() {}
+
     // The words that complete `text`, the input line's text when they were asked for
     // (UTF-8 both); none when the server has none.
     virtual void ShowCompletions(const std::string& /*text*/,

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,20 @@ TEST_F(HistoryTest, EveryWordLookedUpIsKept) {
     EXPECT_EQ(lines.front(), "w2");
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
               (std::vector<std::string>{"w998", "dog", "zither", "cat"}));
+}
+
+// A word looked up is on disk soon after, not only when the window closes: a session
+// that ends without closing it (a crash, a power cut) keeps what it looked up.
+TEST_F(HistoryTest, AWordLookedUpIsWrittenWithoutAClose) {
+    Start();
+    form->Edit1->setText("cat");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return std::filesystem::exists(base / "history.txt") &&
+                   HistoryLines() == std::vector<std::string>{"cat"};
+        },
+        10000));
 }
 
 // Alt+Left and Alt+Right, and the mouse's back and forward buttons, move the view

@@ -83,6 +83,10 @@ void TForm1::RememberAtClose() {
     memory_->SaveHistory(client_.LookedUp());
 }
 
+void TForm1::WordLookedUp() {
+    memory_->HistoryChanged(client_.LookedUp());
+}
+
 void TForm1::GoBack() {
     navigation_->Back();
 }

@@ -10,8 +10,10 @@
 namespace lexon {
 namespace {
 
-// How long the zoom must stay unchanged before it is written.
+// How long the zoom must stay unchanged before it is written, and how long look-ups
+// must rest before the history is.
 constexpr int kZoomRestMs = 500;
+constexpr int kHistoryRestMs = 1000;
 
 // The files are conveniences: a folder that cannot be written keeps them for this
 // run only, and the settings, saved to the same folder, report that folder's trouble.
@@ -33,11 +35,16 @@ WindowMemory::WindowMemory(QObject* parent, std::filesystem::path folder, int sm
     rest_.setSingleShot(true);
     rest_.setInterval(kZoomRestMs);
     connect(&rest_, &QTimer::timeout, this, [this] { SaveView(); });
+    historyRest_.setSingleShot(true);
+    historyRest_.setInterval(kHistoryRestMs);
+    connect(&historyRest_, &QTimer::timeout, this, [this] { SaveHistory(pendingHistory_); });
 }
 
 WindowMemory::~WindowMemory() {
     if (rest_.isActive())
         SaveView();
+    if (historyRest_.isActive())
+        SaveHistory(pendingHistory_);
 }
 
 void WindowMemory::ZoomChanged(int steps) {
@@ -56,7 +63,13 @@ WordHistory WindowMemory::LoadHistory() const {
     return text ? WordHistory::Parse(*text) : WordHistory();
 }
 
-void WindowMemory::SaveHistory(const WordHistory& history) const {
+void WindowMemory::HistoryChanged(const WordHistory& history) {
+    pendingHistory_ = history;
+    historyRest_.start();
+}
+
+void WindowMemory::SaveHistory(const WordHistory& history) {
+    historyRest_.stop();
     Replace(folder_ / "history.txt", history.Format());
 }
 

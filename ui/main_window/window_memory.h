@@ -32,12 +32,19 @@ class WindowMemory : public QObject {
     void SaveView();
 
     WordHistory LoadHistory() const;
-    void SaveHistory(const WordHistory& history) const;
+    // A word looked up: the history is written once look-ups have rested a moment,
+    // so that a session that never closes keeps its words, and a run of look-ups
+    // writes once.
+    void HistoryChanged(const WordHistory& history);
+    // Writes history.txt now.
+    void SaveHistory(const WordHistory& history);
 
   private:
     std::filesystem::path folder_;
     ViewState view_;
     QTimer rest_;
+    QTimer historyRest_;
+    WordHistory pendingHistory_;
 };
 
 }  // namespace lexon
