@@ -37,6 +37,7 @@ void BM_DictClientOnQtSocket(benchmark::State& state) {
     QEventLoop loop;
     bool failed = false;
     QObject::connect(&socket, &lexon::QtSocket::failed, [&] { failed = true; });
+    QObject::connect(&socket, &lexon::QtSocket::connectFailed, [&] { failed = true; });
     auto spinUntil = [&](auto done) {
         while (!done() && !failed)
             loop.processEvents(QEventLoop::WaitForMoreEvents);

@@ -31,7 +31,8 @@ void DictClient::Complete(const std::string& text) {
     if (!sent)
         return;
     const std::string word = WithoutOuterBlanks(*sent);
-    if (word.empty() || CompletionLine(word).size() > kLongestCommandLine || !ConnectForCommand())
+    if (word.empty() || CompletionLine(word).size() > kLongestCommandLine ||
+        !ConnectForCommand(true))
         return;
     completionSent_ = word;
     if (prefixMatch_ == PrefixMatch::Unknown) {

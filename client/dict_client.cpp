@@ -5,6 +5,7 @@
 #include "base/integers.h"
 #include "base/translation.h"
 #include "client/transcript.h"
+#include "encoding/code_page.h"
 
 namespace lexon {
 
@@ -90,6 +91,7 @@ bool DictClient::OpenConnection() {
     connectionAddress_ = SelectedServer()->Address;
     connectionPort_ = SelectedServer()->Port;
     prefixMatch_ = PrefixMatch::Unknown;
+    quietAttempt_ = false;
     socket_.Open();
     AddLine(window_, Format(Tr("Client", "< Connecting to %1 ..."), {SelectedServer()->Caption}));
     return true;
@@ -104,8 +106,15 @@ bool DictClient::CommandUTF8() {
     return server != nullptr && server->UTF8;
 }
 
-bool DictClient::ConnectForCommand() {
-    return socket_.Active() || socket_.Connecting() || OpenConnection();
+bool DictClient::ConnectForCommand(bool quiet) {
+    if (socket_.Active() || socket_.Connecting()) {
+        quietAttempt_ = quietAttempt_ && quiet;
+        return true;
+    }
+    if (!OpenConnection())
+        return false;
+    quietAttempt_ = quiet;
+    return true;
 }
 
 // A socket opened other than by Connect belongs to the server selected when it comes
@@ -185,25 +194,70 @@ void DictClient::ReadChunk(std::string chunk) {
     ReadReplies(chunk);
 }
 
+namespace {
+
+// What a user would call a command that never went out: a look-up by its word, what
+// completion and suggestions ask for by nothing at all, the rest by its line.
+std::string ShownName(const std::string& line, const AwaitedReply& reply) {
+    switch (reply.kind) {
+        case Awaited::Definitions:
+            return reply.word;
+        case Awaited::Matches:
+        case Awaited::Completions:
+        case Awaited::Strategies:
+            return {};
+        default:
+            return line.substr(0, line.find_last_not_of("\r\n") + 1);
+    }
+}
+
+}  // namespace
+
 void DictClient::SendCommand(const std::string& line, AwaitedReply reply) {
+    std::string shown = ShownName(line, reply);
     reader_.Await(reply.kind, std::move(reply.word), std::move(reply.match));
-    HoldOrSend(line);
+    HoldOrSend(line, std::move(shown));
 }
 
 // While the proxy handshake runs, a command would reach the proxy, which takes it for
 // part of the handshake; before the greeting it would mix with it. Either way it waits
 // for the greeting. Closing the connection drops what waits. A server that refused
 // to greet has had its say: what is typed then goes to it.
-void DictClient::HoldOrSend(const std::string& line) {
+void DictClient::HoldOrSend(const std::string& line, std::string shown) {
     if (socket_.Connecting() || (socket_.Active() && reader_.greeting() == Greeting::Pending))
-        held_.push_back(line);
+        held_.push_back({line, std::move(shown)});
     else
         socket_.SendText(line);
 }
 
 void DictClient::SendHeld() {
-    for (const std::string& line : std::exchange(held_, {}))
-        socket_.SendText(line);
+    for (const Held& held : std::exchange(held_, {}))
+        socket_.SendText(held.line);
+}
+
+// Nothing will answer what was awaited on this attempt, and a completion that opened
+// it ends quietly: the next command connects anew.
+bool DictClient::ConnectFailed() {
+    const bool tell = !std::exchange(quietAttempt_, false);
+    std::string names;
+    for (const Held& held : std::exchange(held_, {}))
+        if (!held.shown.empty())
+            names += (names.empty() ? "\"" : ", \"") + held.shown + "\"";
+    reader_.Forget();
+    completionSent_.clear();
+    if (prefixMatch_ == PrefixMatch::Asking)
+        prefixMatch_ = PrefixMatch::Unknown;
+    if (names.empty())
+        return tell;
+    // The names are in the server's characters, and so must the rest be.
+    std::string pattern =
+        //: %1: the words or command lines given while the connection was being made,
+        //: each in double quotes
+        Tr("Client", "! Not sent, no connection: %1");
+    if (ServerCharset() == Charset::Utf8)
+        pattern = Local2Unicode(pattern);
+    AddLine(window_, Format(pattern, {names}), ServerCharset());
+    return tell;
 }
 
 void DictClient::ResetForActivation() {

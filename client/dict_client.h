@@ -39,6 +39,11 @@ class DictClient {
     // Closes an open connection, or abandons an attempt under way, with the line
     // "< Exiting..."; false when there was neither.
     bool DropConnection();
+    // An attempt ended without a connection (refused, a name not found, timed out):
+    // what was held for it is dropped, and a line names what the user gave. True when
+    // the error is the user's to see: false for an attempt that completion opened and
+    // no command of the user's joined.
+    bool ConnectFailed();
 
     // Commands and input history.
     void Button2Click();
@@ -104,12 +109,15 @@ class DictClient {
     // Awaits the command's reply behind those of the commands before it, then sends
     // the command or holds it.
     void SendCommand(const std::string& line, AwaitedReply reply);
-    void HoldOrSend(const std::string& line);
+    // `shown` names the command to the user should it never go out; the client's own
+    // commands have no name.
+    void HoldOrSend(const std::string& line, std::string shown = {});
     // Opens a connection to the selected server, or through the proxy; false, with a
     // line that says so, when no server is selected.
     bool OpenConnection();
-    // A command needs a connection: one that is up or being made, or a new one.
-    bool ConnectForCommand();
+    // A command needs a connection: one that is up or being made, or a new one. A
+    // quiet command (completion's) opens an attempt whose failure the user is not shown.
+    bool ConnectForCommand(bool quiet = false);
     // Whether the server that a command goes to speaks UTF-8: the connection's, or the
     // selected one that the command will connect to.
     bool CommandUTF8();
@@ -149,10 +157,15 @@ class DictClient {
     std::uint16_t connectionPort_ = 0;
     // Commands given before the server's greeting, sent once it has come; their
     // replies are awaited already.
-    std::vector<std::string> held_;
+    struct Held {
+        std::string line;
+        std::string shown;
+    };
+    std::vector<Held> held_;
     // Where in CurrentInfo.Servers AddUnstoredServer put its servers, in order.
     std::vector<std::size_t> unstored_;
-    bool closing_ = false;  // the client itself is closing the connection
+    bool closing_ = false;       // the client itself is closing the connection
+    bool quietAttempt_ = false;  // only completion has asked for the attempt under way
 
     ProxyHandshake proxy_;
     ReplyReader reader_;

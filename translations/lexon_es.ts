@@ -90,6 +90,11 @@
         <extracomment>%1 is the word looked up, %2 the list of words, each in braces, which make it a link.</extracomment>
         <translation>&gt; Palabras parecidas a «%1»: %2</translation>
     </message>
+    <message>
+        <source>! Not sent, no connection: %1</source>
+        <extracomment>%1: the words or command lines given while the connection was being made, each in double quotes</extracomment>
+        <translation>! No enviado, sin conexión: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

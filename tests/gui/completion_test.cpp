@@ -10,6 +10,7 @@
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/message_box.h"
 
 namespace lexon::test {
 namespace {
@@ -59,14 +60,75 @@ TEST_F(CompletionListTest, TheListOffersTheServersWordsAndDownEntersIt) {
 TEST_F(CompletionListTest, EnterBeforeDownLooksUpTheTextAsTyped) {
     QTest::keyClicks(form->Edit1, "lexi");
     QTest::keyClick(form->Edit1, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Shown("\r\n< lexi"); }));
-    QTest::qWait(2 * CompletionList::kRestMs);
+    EXPECT_FALSE(form->Completions().Resting()) << "no completion is asked for after Enter";
+    // What was asked before Enter is answered before the look-up.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
     EXPECT_FALSE(List()->isVisible()) << "no list after the look-up";
 
     form->LookUp("lexis-like");
     QTest::keyClicks(form->Edit1, "lexi");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Offers("lexicon"); }));
     EXPECT_EQ(List()->item(0)->text(), "lexis-like");
+}
+
+// A list the user closed stays closed when the server's words come late, also for a
+// click elsewhere; typing on asks again.
+TEST_F(CompletionListTest, AClosedListStaysClosedUntilTheTextChanges) {
+    const std::vector<std::string> late{"lexicon", "lexis"};
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Esc" : "focus elsewhere");
+        form->Edit1->clear();
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, "lexi");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Offers("lexicon"); }));
+        if (escape)
+            QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        else
+            form->Memo1->setFocus();
+        EXPECT_FALSE(List()->isVisible());
+        form->ShowCompletions("lexi", late);
+        EXPECT_FALSE(List()->isVisible()) << "a late reply brought the list back";
+
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_C);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Offers("lexicon"); }));
+    }
+}
+
+// A server that refuses: the attempt that the typing rest opened ends quietly, and
+// the input line keeps every key; the look-up that Enter gives fails as one typed at
+// once does, names the word it could not send, and the next Enter tries again.
+class RefusingServerTest : public CompletionListTest {
+  protected:
+    void SetUp() override {
+        WriteSettings({{"Refusing", "127.0.0.1", 1, false, {}}});  // nothing listens on port 1
+        Build();
+        ShowAndActivate();
+    }
+};
+
+TEST_F(RefusingServerTest, AnAttemptOpenedByTypingEndsQuietlyAndEnterTriesAgain) {
+    QTest::keyClicks(form->Edit1, "dic");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Shown("< Connecting to Refusing"); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form->Socket().Connecting(); }));
+    EXPECT_EQ(MessageBoxes::ShownBoxes().size(), 0u) << "typing alone shows no box";
+    EXPECT_TRUE(form->Edit1->hasFocus());
+
+    QTest::keyClicks(form->Edit1, "tionary");
+    EXPECT_EQ(form->Edit1->text(), "dictionary");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::ShownBoxes().empty(); }));
+    EXPECT_EQ(MessageBoxes::ShownBoxes()[0].text, "Connection refused");
+    EXPECT_TRUE(Shown("\r\n< dictionary\r\n! Not sent, no connection: \"dictionary\"\r\n"))
+        << form->TranscriptText();
+    EXPECT_FALSE(form->Socket().Connecting());
+    EXPECT_EQ(form->Client().CommandState(), Awaited::Plain);
+
+    MessageBoxes::ClearShown();
+    form->Edit1->setText("dictionary");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::ShownBoxes().empty(); }));
 }
 
 }  // namespace

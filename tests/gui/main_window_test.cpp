@@ -418,6 +418,9 @@ TEST_F(MainWindowTest, SetupAddsAServerThatTheWindowThenLists) {
     EXPECT_TRUE(form->TranscriptText().ends_with("< Exiting...\r\n"));
     EXPECT_EQ(Items(form->SRVs), (std::vector<std::string>{"Test dictd", "Other", "Added"}));
     EXPECT_EQ(CurrentInfo.Servers.size(), 3u);
+    // The window's keys go there once it is active again.
+    EXPECT_EQ(form->focusWidget(), form->Edit1)
+        << "the next word goes to the input line, not to Setup";
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
     const QPoint point = form->Memo1->cursorRect(cursor).center();
     QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, {}, point);
     EXPECT_EQ(form->Client().LastWord(), "hack value");
+    EXPECT_EQ(form->focusWidget(), form->Edit1) << "the next word goes to the input line";
     EXPECT_EQ(form->Client().CommandState(), Awaited::Definitions);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
@@ -249,9 +250,11 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu == nullptr)
                 return;
-            first = menu->actions().value(0)->text();
-            menu->actions().value(0)->trigger();
+            // As a click does: the menu closes, then its action runs.
+            QAction* action = menu->actions().value(0);
+            first = action->text();
             menu->close();
+            action->trigger();
         });
         if (rightClick)
             QTest::mouseClick(form->windowHandle(), Qt::RightButton, {},
@@ -261,8 +264,10 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
         EXPECT_EQ(first, "Look up \"hack value\"");
         EXPECT_EQ(echoes(), before + 1);
         EXPECT_EQ(form->Client().LastWord(), "hack value");
+        EXPECT_EQ(form->focusWidget(), form->Edit1);
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return form->Client().CommandState() == Awaited::Plain; }));
+        form->Memo1->setFocus();
     }
 
     // Nothing selected: "Look up" is there, but there is nothing to look up.

@@ -36,6 +36,10 @@ class QtClientFixture : public SettingsFixture {
         QObject::connect(&socket, &QtSocket::failed, [this](const QString& message) {
             errors.push_back(message.toStdString());
         });
+        QObject::connect(&socket, &QtSocket::connectFailed, [this](const QString& message) {
+            if (client.ConnectFailed())
+                errors.push_back(message.toStdString());
+        });
     }
     void TearDown() override {
         socket.Close();

@@ -2,6 +2,8 @@
 // plain display of server text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/errors.h"
 #include "support/client_fixture.h"
 
@@ -102,6 +104,53 @@ TEST_F(ConnectionTest, ConnectRefusedWithoutAServerOrHost) {
     CurrentInfo.Proxy.ProxyType = "other";
     EXPECT_THROW(client.Button1Click(), std::runtime_error);
     EXPECT_EQ(window.transcript, "! No server selected\r\n") << "no line after a failed Open";
+}
+
+// An attempt that ends without a connection drops what was held for it, names what
+// the user gave, and tells the user unless completion alone opened it; the next
+// command connects anew and sends only itself.
+TEST_F(ConnectionTest, AFailedAttemptDropsWhatWasHeldForIt) {
+    const struct {
+        const char* name;
+        std::function<void()> given;
+        bool tell;
+        std::string line;
+    } rows[] = {
+        {"Connect", [this] { client.Button1Click(); }, true, ""},
+        {"completion alone", [this] { client.Complete("dic"); }, false, ""},
+        {"a look-up after completion",
+         [this] {
+             client.Complete("dic");
+             Send("dictionary");
+         },
+         true, "! Not sent, no connection: \"dictionary\"\r\n"},
+        {"a look-up, D and a raw line",
+         [this] {
+             Send("ice cream");
+             client.DefDBClick();
+             Send("!SHOW SERVER");
+         },
+         true, "! Not sent, no connection: \"ice cream\", \"SHOW DB\", \"SHOW SERVER\"\r\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.given();
+        ASSERT_TRUE(socket.connecting);
+        socket.connecting = false;
+        const std::size_t mark = window.transcript.size();
+        EXPECT_EQ(client.ConnectFailed(), row.tell);
+        EXPECT_EQ(Since(mark), row.line);
+        EXPECT_EQ(client.CommandState(), Awaited::Plain);
+
+        const int opened = socket.opened;
+        Send("dog");
+        EXPECT_EQ(socket.opened, opened + 1);
+        Up();
+        Receive("220 ready\r\n");
+        EXPECT_EQ(socket.sent, "DEFINE * dog\r\n");
+        socket.Close();
+        socket.sent.clear();
+    }
 }
 
 TEST_F(ConnectionTest, PeerCloseOnlyTurnsTheIndicatorRed) {

@@ -99,13 +99,19 @@ void CompletionList::Hide() {
     list_->hide();
 }
 
+// Closed by the user: a reply still on its way for the text does not bring the list
+// back; the next edit does.
+void CompletionList::Close() {
+    rest_.Stop();
+    asked_.clear();
+    Hide();
+}
+
 void CompletionList::Pick(const QListWidgetItem* item) {
     if (item == nullptr)
         return;
     const QString word = item->text();
-    Hide();
-    rest_.Stop();
-    asked_.clear();
+    Close();
     handlers_.lookUp(word);
 }
 
@@ -136,15 +142,12 @@ bool CompletionList::Key(int key) {
                 return true;
             }
             // The text as typed goes out; no completion comes after it.
-            rest_.Stop();
-            asked_.clear();
-            Hide();
+            Close();
             return false;
         case Qt::Key_Escape:
             if (!shown)
                 return false;
-            rest_.Stop();
-            Hide();
+            Close();
             return true;
         default:
             return false;
@@ -164,7 +167,7 @@ bool CompletionList::eventFilter(QObject* watched, QEvent* event) {
         (watched != input_ &&
          (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
           event->type() == QEvent::Hide || event->type() == QEvent::WindowDeactivate)))
-        Hide();
+        Close();
     return QObject::eventFilter(watched, event);
 }
 

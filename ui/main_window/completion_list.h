@@ -43,6 +43,8 @@ class CompletionList : public QObject {
     QListWidget* List() const { return list_; }
     // Whether Down has moved the keys into the list.
     bool Entered() const { return entered_; }
+    // Whether typing is resting, so that completions will be asked for.
+    bool Resting() const { return rest_.Active(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +54,7 @@ class CompletionList : public QObject {
     void Ask();
     void Show(const std::vector<std::string>& words);
     void Hide();
+    void Close();
     void Pick(const QListWidgetItem* item);
     bool Key(int key);
 

@@ -247,8 +247,15 @@ void TForm1::WireHandlers() {
             [this] { Guarded([this] { client_.ClientSocket1Read(); }); });
     connect(&socket_, &QtSocket::disconnected, this,
             [this] { Guarded([this] { client_.ClientSocket1Disconnect(); }); });
-    connect(&socket_, &QtSocket::failed, this, [this](const QString& message) {
+    const auto showError = [this](const QString& message) {
         MessageBoxes::ShowError(this, FromQt(message).value_or(message.toLatin1().toStdString()));
+    };
+    connect(&socket_, &QtSocket::failed, this, showError);
+    connect(&socket_, &QtSocket::connectFailed, this, [this, showError](const QString& message) {
+        bool tell = true;
+        Guarded([&] { tell = client_.ConnectFailed(); });
+        if (tell)
+            showError(message);
     });
 }
 
@@ -370,6 +377,9 @@ void TForm1::SetupClick() {
         TForm2 form(this, settings_);
         form.exec();
     }
+    // The window gives the keys back to the button that opened the dialog, where the
+    // next word typed would be lost and Enter would open it again.
+    Edit1->setFocus();
     FormActivate();
 }
 
@@ -435,8 +445,11 @@ void TForm1::ShowReplyStart() {
     replyStart_->Show();
 }
 
+// A link, a suggestion or "Look up" leaves the keys in the input line, where the next
+// word is typed; the transcript would take it as an edit of the reply.
 void TForm1::LookUp(const QString& word) {
     Edit1->setText(word);
+    Edit1->setFocus();
     Guarded([this] { client_.Edit1KeyPress('\r'); });
 }
 

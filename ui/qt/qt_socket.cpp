@@ -44,20 +44,26 @@ void QtSocket::SetConnectTimeout(std::chrono::milliseconds timeout) {
 }
 
 bool QtSocket::Connecting() const {
-    return !active_ && socket_.state() != QAbstractSocket::UnconnectedState;
+    return !active_ && (failing_ || socket_.state() != QAbstractSocket::UnconnectedState);
 }
 
+// Qt may find a refusal inside connectToHost already; the timer starts first so that
+// such an attempt ends like any other.
 void QtSocket::Open() {
     if (host_.empty())
         throw RuntimeError(Tr("lexon::QtSocket", "No host to connect to"));
-    socket_.connectToHost(QString::fromStdString(host_), port_);
+    ++attempt_;
+    failing_ = false;
     connectTimer_.start();
+    socket_.connectToHost(QString::fromStdString(host_), port_);
 }
 
 // abort() drops unsent bytes and ends the connection at once, an attempt under way
 // too; the disconnect event is delivered here, before Close returns, whatever Qt
 // does about it.
 void QtSocket::Close() {
+    ++attempt_;
+    failing_ = false;
     connectTimer_.stop();
     ReleaseWatch();
     socket_.abort();
@@ -102,12 +108,15 @@ void QtSocket::OnError(QAbstractSocket::SocketError error) {
     connectTimer_.stop();
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
-    Fail(socket_.errorString());
+    if (active_)
+        Fail(socket_.errorString());
+    else
+        FailAttempt(socket_.errorString());
 }
 
 void QtSocket::OnConnectTimeout() {
     socket_.abort();
-    Fail(QCoreApplication::translate("lexon::QtSocket", "Connection timed out"));
+    FailAttempt(QCoreApplication::translate("lexon::QtSocket", "Connection timed out"));
 }
 
 // Shown from the event loop: a modal box must not run inside the socket's own signal
@@ -115,6 +124,21 @@ void QtSocket::OnConnectTimeout() {
 void QtSocket::Fail(const QString& message) {
     QMetaObject::invokeMethod(
         this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
+}
+
+// What was held for the attempt goes with its failure; a command given meanwhile is
+// held too, and goes with it.
+void QtSocket::FailAttempt(const QString& message) {
+    failing_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, message, attempt = attempt_] {
+            if (attempt != attempt_ || !failing_)
+                return;
+            failing_ = false;
+            emit connectFailed(message);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace lexon

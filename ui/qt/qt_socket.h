@@ -38,8 +38,12 @@ class QtSocket : public QObject, public SocketPort {
     void connected();
     void readReady();
     void disconnected();
-    // A socket error to show the user: the name not found, the connection refused,
-    // timed out or reset. A peer that closes in order is no error.
+    // An attempt ended without a connection: the name not found, the connection
+    // refused or timed out. Delivered from the event loop, never inside Open; until
+    // then the attempt counts as under way.
+    void connectFailed(const QString& message);
+    // A socket error on a connection that was up, such as a reset. A peer that closes
+    // in order is no error.
     void failed(const QString& message);
 
   private:
@@ -48,6 +52,7 @@ class QtSocket : public QObject, public SocketPort {
     void OnError(QAbstractSocket::SocketError error);
     void OnConnectTimeout();
     void Fail(const QString& message);
+    void FailAttempt(const QString& message);
     // What the system offers beyond Qt (qt_socket_posix.cpp, qt_socket_windows.cpp):
     // once connected, the watch that tells a reset from an orderly close, and ACKs sent
     // at once; after every read, quick ACKs asked for again where they lapse.
@@ -64,6 +69,10 @@ class QtSocket : public QObject, public SocketPort {
     std::string host_;
     std::uint16_t port_ = 0;
     bool active_ = false;
+    // An attempt's failure on its way to the event loop, and which attempt it ended:
+    // one abandoned or followed by another meanwhile is not reported.
+    bool failing_ = false;
+    unsigned attempt_ = 0;
 };
 
 }  // namespace lexon
