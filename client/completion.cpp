@@ -2,7 +2,9 @@
 // for the text in the input line. Its reply is the client's own business: it reaches
 // neither the transcript nor the progress marks nor the history, and a reply for a
 // text the user has typed past is read and dropped.
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "client/dict_client.h"
 #include "encoding/code_page.h"
@@ -52,22 +54,35 @@ void DictClient::SendCompletion() {
     SendCommand(CompletionLine(completionSent_), {Awaited::Completions, completionSent_, {}});
 }
 
+// The list holds distinct words: several databases may hold one word, and each
+// would take a place of its own. A word that no command line could carry is of no use
+// to anyone, and a reply of such words, laid out in the list, would hold up the
+// window; the rest of the reply is read and dropped.
+void DictClient::KeepCompletion(std::string_view line) {
+    if (completed_.size() >= kMostCompletions)
+        return;
+    std::string word = MatchedWord(line);
+    if (word.empty() || word.size() > kLongestCommandLine)
+        return;
+    if (!ConnectionUTF8())
+        word = Local2Unicode(word);
+    if (std::find(completed_.begin(), completed_.end(), word) == completed_.end())
+        completed_.push_back(std::move(word));
+}
+
 void DictClient::CompletionsEvent(const ReplyEvent& event) {
     switch (event.kind) {
         case ReplyEvent::Kind::CountHeader:
             completed_.clear();
             return;
         case ReplyEvent::Kind::MatchLine:
-            if (std::string word = MatchedWord(event.content);
-                !word.empty() && completed_.size() < kMostCompletions)
-                completed_.push_back(ConnectionUTF8() ? std::move(word) : Local2Unicode(word));
+            KeepCompletion(event.content);
             return;
         case ReplyEvent::Kind::Completion:
         case ReplyEvent::Kind::ErrorStatus:
             // 552: nothing begins so; any other status: no words either.
             if (reader_.word() == completionSent_)
-                window_.ShowCompletions(completionText_,
-                                        JoinWordLists({}, completed_, kMostCompletions));
+                window_.ShowCompletions(completionText_, completed_);
             break;
         default:
             return;

@@ -139,6 +139,7 @@ class DictClient {
     void DefinitionsEvent(const ReplyEvent& event);
     void MatchesEvent(const ReplyEvent& event);
     void CompletionsEvent(const ReplyEvent& event);
+    void KeepCompletion(std::string_view line);
     void StrategiesEvent(const ReplyEvent& event);
     std::string CompletionLine(const std::string& word);
     void SendCompletion();

@@ -38,7 +38,24 @@ class CompletionTest : public ClientFixture {
     }
 };
 
+// A match list of `lines`, one a line, as dictd sends it.
+std::string MatchReply(const std::vector<std::string>& lines) {
+    std::string reply = "152 " + std::to_string(lines.size()) + " matches found\r\n";
+    for (const std::string& line : lines)
+        reply += line + "\r\n";
+    return reply + ".\r\n250 ok\r\n";
+}
+
 TEST_F(CompletionTest, RepliesGoToTheListAloneAndOnlyForTheNewestText) {
+    // Forty words that two databases hold each: eighty lines, forty words to offer.
+    std::vector<std::string> shared, sharedWords;
+    for (int i = 0; i < 40; ++i) {
+        sharedWords.push_back("lexi" + std::to_string(i));
+        shared.push_back("jargon \"" + sharedWords.back() + "\"");
+        shared.push_back("foldoc \"" + sharedWords.back() + "\"");
+    }
+    // A word longer than a command line may be could never be looked up.
+    const std::string huge = "lexi" + std::string(1021, 'x');
     const struct {
         const char* name;
         std::vector<const char*> typed;  // the texts asked for, in order
@@ -54,6 +71,16 @@ TEST_F(CompletionTest, RepliesGoToTheListAloneAndOnlyForTheNewestText) {
          false,
          kLexi + "552 no match\r\n",
          {{"lexi", {}}}},
+        {"words that several databases hold count once",
+         {"lexi"},
+         false,
+         MatchReply(shared),
+         {{"lexi", sharedWords}}},
+        {"a word too long to look up",
+         {"lexi"},
+         false,
+         MatchReply({"wn \"" + huge + "\"", "wn \"lexicon\""}),
+         {{"lexi", {"lexicon"}}}},
         {"before a look-up's reply",
          {"lexi"},
          true,
