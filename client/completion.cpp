@@ -26,8 +26,11 @@ void DictClient::Complete(const std::string& text) {
     const bool up = socket_.Active() || socket_.Connecting();
     if (text.starts_with('!') || (up && prefixMatch_ == PrefixMatch::Lacking))
         return;
-    // Typing alone never says "! No server selected".
-    if (!up && SelectedServer() == nullptr)
+    // Typing alone never says "! No server selected", nor knocks again where its own
+    // attempt was refused.
+    const ServersRec* server = SelectedServer();
+    if (!up &&
+        (server == nullptr || quietlyFailed_ == std::make_pair(server->Address, server->Port)))
         return;
     const std::optional<std::string> sent = CommandUTF8() ? text : Unicode2Local(text);
     if (!sent)

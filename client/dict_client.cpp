@@ -92,6 +92,7 @@ bool DictClient::OpenConnection() {
     connectionPort_ = SelectedServer()->Port;
     prefixMatch_ = PrefixMatch::Unknown;
     quietAttempt_ = false;
+    quietlyFailed_.reset();
     socket_.Open();
     AddLine(window_, Format(Tr("Client", "< Connecting to %1 ..."), {SelectedServer()->Caption}));
     return true;
@@ -239,6 +240,8 @@ void DictClient::SendHeld() {
 // it ends quietly: the next command connects anew.
 bool DictClient::ConnectFailed() {
     const bool tell = !std::exchange(quietAttempt_, false);
+    if (!tell)
+        quietlyFailed_.emplace(connectionAddress_, connectionPort_);
     std::string names;
     for (const Held& held : std::exchange(held_, {}))
         if (!held.shown.empty())

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/budgets.h"
@@ -167,6 +168,10 @@ class DictClient {
     std::vector<std::size_t> unstored_;
     bool closing_ = false;       // the client itself is closing the connection
     bool quietAttempt_ = false;  // only completion has asked for the attempt under way
+    // The server that an attempt of completion's own failed to reach: typing does not
+    // try it again, so a server that is down fills no transcript with attempts; a
+    // command of the user's does.
+    std::optional<std::pair<std::string, std::uint16_t>> quietlyFailed_;
 
     ProxyHandshake proxy_;
     ReplyReader reader_;

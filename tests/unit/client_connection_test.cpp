@@ -151,6 +151,16 @@ TEST_F(ConnectionTest, AFailedAttemptDropsWhatWasHeldForIt) {
         socket.Close();
         socket.sent.clear();
     }
+
+    // Typing does not knock again where its own attempt failed; the user's command does.
+    client.Complete("dic");
+    socket.connecting = false;
+    client.ConnectFailed();
+    const int opened = socket.opened;
+    client.Complete("dict");
+    EXPECT_EQ(socket.opened, opened);
+    Send("dict");
+    EXPECT_EQ(socket.opened, opened + 1);
 }
 
 TEST_F(ConnectionTest, PeerCloseOnlyTurnsTheIndicatorRed) {
