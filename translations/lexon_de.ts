@@ -919,6 +919,11 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>Protokoll.txt</translation>
+    </message>
 </context>
 <context>
     <name>lexon::TForm2</name>
@@ -988,7 +993,7 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Add/Del</source>
-        <translation>Hinzu/Entf</translation>
+        <translation>Neu/Löschen</translation>
     </message>
     <message>
         <source>Add/Delete Server</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
-        <translation>! No se puede buscar la palabra: contiene caracteres que la página de códigos no puede representar</translation>
+        <translation>! No se puede consultar la palabra: contiene caracteres que la página de códigos no puede representar</translation>
     </message>
     <message>
         <source>Please, select dictionary in left-hand list.</source>
@@ -177,19 +177,19 @@ A look-up given while no connection is up connects to the selected server first.
 Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
 RFC 2229).
 
-  WORD          buscar WORD en el servidor seleccionado en la ventana, en la
-                base de datos seleccionada allí; una frase es un solo argumento
-                (&quot;ice cream&quot;)
+  WORD          consultar WORD en el servidor seleccionado en la ventana, en
+                la base de datos seleccionada allí; una frase es un solo
+                argumento (&quot;ice cream&quot;)
   dict://URL    abrir un enlace dict: (RFC 2229, sección 5):
                   dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
                   dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: busca la palabra, m: lista las palabras que coinciden; si
+                d: consulta la palabra, m: lista las palabras que coinciden; si
                 no se indican, la base de datos es &quot;!&quot; (la primera que tenga la
                 palabra), la estrategia &quot;.&quot; (la del servidor) y el puerto 2628.
                 Un host que no está en la lista de servidores se usa para esa
                 búsqueda y no se guarda. El usuario y n se leen pero no se usan.
-  --selection   buscar el texto seleccionado (la selección primaria donde el
-                escritorio la tiene; si no, el portapapeles)
+  --selection   consultar el texto seleccionado (la selección primaria donde
+                el escritorio la tiene; si no, el portapapeles)
   --help        mostrar esta ayuda y salir
   --version     mostrar la versión y salir
 %1
@@ -457,11 +457,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <name>Requests</name>
     <message>
         <source>! Nothing is selected to look up</source>
-        <translation>! No hay nada seleccionado para buscar</translation>
+        <translation>! No hay nada seleccionado para consultar</translation>
     </message>
     <message>
         <source>! Cannot look up the selection: %1</source>
-        <translation>! No se puede buscar la selección: %1</translation>
+        <translation>! No se puede consultar la selección: %1</translation>
     </message>
     <message>
         <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
@@ -595,7 +595,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Buscar la palabra</translation>
+        <translation>Consultar la palabra</translation>
     </message>
     <message>
         <source>Up, Down (input line)</source>
@@ -615,7 +615,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Ctrl+Inicio, Ctrl+Fin (línea de entrada)</translation>
+        <translation>Control+Inicio, Control+Fin (línea de entrada)</translation>
     </message>
     <message>
         <source>Start and end of the transcript</source>
@@ -639,7 +639,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Ctrl+wheel (transcript)</source>
-        <translation>Ctrl+rueda (transcripción)</translation>
+        <translation>Control+rueda (transcripción)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -651,7 +651,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Look up the selection, copy</source>
-        <translation>Buscar la selección, copiar</translation>
+        <translation>Consultar la selección, copiar</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
@@ -722,7 +722,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>&amp;Look up selection</source>
-        <translation>Buscar &amp;la selección</translation>
+        <translation>Consu&amp;ltar la selección</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -774,7 +774,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
 Looks words up on dictionary servers (DICT, RFC 2229).</source>
         <translation>Lexon Client %1
 
-Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
+Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Type search word here</source>
-        <translation>Escriba aquí la palabra que busca</translation>
+        <translation>Escriba aquí la palabra que consultar</translation>
     </message>
     <message>
         <source>Database List</source>
@@ -844,15 +844,15 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Word to look up</source>
-        <translation>Palabra que buscar</translation>
+        <translation>Palabra que consultar</translation>
     </message>
     <message>
         <source>Enter looks it up; Up and Down recall earlier words</source>
-        <translation>Intro lo busca; Arriba y Abajo recuperan palabras anteriores</translation>
+        <translation>Intro la consulta; Arriba y Abajo recuperan palabras anteriores</translation>
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Buscar la palabra</translation>
+        <translation>Consultar la palabra</translation>
     </message>
     <message>
         <source>Servers and proxy</source>
@@ -864,7 +864,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>What was sent and what the server replied; the Menu key looks up the selection</source>
-        <translation>Lo enviado y lo que respondió el servidor; la tecla de menú busca la selección</translation>
+        <translation>Lo enviado y lo que respondió el servidor; la tecla de menú consulta la selección</translation>
     </message>
     <message>
         <source>Server</source>
@@ -872,7 +872,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>The server that words are looked up on</source>
-        <translation>El servidor en el que se buscan las palabras</translation>
+        <translation>El servidor en el que se consultan las palabras</translation>
     </message>
     <message>
         <source>Database</source>
@@ -880,7 +880,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>The database that words are looked up in</source>
-        <translation>La base de datos en la que se buscan las palabras</translation>
+        <translation>La base de datos en la que se consultan las palabras</translation>
     </message>
     <message>
         <source>List databases</source>
@@ -917,6 +917,11 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>transcripción.txt</translation>
     </message>
 </context>
 <context>
@@ -1134,11 +1139,11 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
-        <translation>Buscar</translation>
+        <translation>Consultar</translation>
     </message>
     <message>
         <source>Look up &quot;%1&quot;</source>
-        <translation>Buscar «%1»</translation>
+        <translation>Consultar «%1»</translation>
     </message>
 </context>
 <context>

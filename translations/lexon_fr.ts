@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
-        <translation>! Impossible de chercher le mot&#xa0;: il contient des caractères que la page de code ne peut pas représenter</translation>
+        <translation>! Impossible de définir le mot&#xa0;: il contient des caractères que la page de code ne peut pas représenter</translation>
     </message>
     <message>
         <source>Please, select dictionary in left-hand list.</source>
@@ -176,19 +176,19 @@ A look-up given while no connection is up connects to the selected server first.
 
 Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
 
-  WORD          chercher WORD sur le serveur choisi dans la fenêtre, dans la
+  WORD          définir WORD sur le serveur choisi dans la fenêtre, dans la
                 base de données choisie&#xa0;; une expression est un seul argument
                 (&quot;ice cream&quot;)
   dict://URL    ouvrir un lien dict: (RFC 2229, section 5)&#xa0;:
                   dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
                   dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: cherche le mot, m: liste les mots qui lui correspondent&#xa0;;
+                d: définit le mot, m: liste les mots qui lui correspondent&#xa0;;
                 par défaut, la base de données est &quot;!&quot; (la première qui a le
                 mot), la stratégie &quot;.&quot; (celle du serveur), le port 2628.
                 Un hôte absent de la liste des serveurs sert pour cette
                 recherche sans être enregistré. L’identifiant et n sont lus
                 mais pas utilisés.
-  --selection   chercher le texte sélectionné (la sélection primaire là où le
+  --selection   définir le texte sélectionné (la sélection primaire là où le
                 bureau en a une, sinon le presse-papiers)
   --help        afficher cette aide et quitter
   --version     afficher la version et quitter
@@ -457,11 +457,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <name>Requests</name>
     <message>
         <source>! Nothing is selected to look up</source>
-        <translation>! Aucune sélection à chercher</translation>
+        <translation>! Aucune sélection à définir</translation>
     </message>
     <message>
         <source>! Cannot look up the selection: %1</source>
-        <translation>! Impossible de chercher la sélection&#xa0;: %1</translation>
+        <translation>! Impossible de définir la sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
@@ -595,7 +595,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Chercher le mot</translation>
+        <translation>Définir le mot</translation>
     </message>
     <message>
         <source>Up, Down (input line)</source>
@@ -651,7 +651,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>Look up the selection, copy</source>
-        <translation>Chercher la sélection, copier</translation>
+        <translation>Définir la sélection, copier</translation>
     </message>
     <message>
         <source>Tab, Shift+Tab</source>
@@ -686,7 +686,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation>&amp;Configuration…</translation>
+        <translation>Con&amp;figuration…</translation>
     </message>
     <message>
         <source>Save transcript &amp;as...</source>
@@ -722,7 +722,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Look up selection</source>
-        <translation>C&amp;hercher la sélection</translation>
+        <translation>&amp;Définir la sélection</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -742,7 +742,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>A&amp;ller</translation>
+        <translation>Alle&amp;r</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -774,7 +774,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
 Looks words up on dictionary servers (DICT, RFC 2229).</source>
         <translation>Lexon Client %1
 
-Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translation>
+Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Type search word here</source>
-        <translation>Saisissez ici le mot à chercher</translation>
+        <translation>Saisissez ici le mot à définir</translation>
     </message>
     <message>
         <source>Database List</source>
@@ -844,15 +844,15 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Word to look up</source>
-        <translation>Mot à chercher</translation>
+        <translation>Mot à définir</translation>
     </message>
     <message>
         <source>Enter looks it up; Up and Down recall earlier words</source>
-        <translation>Entrée le cherche&#xa0;; Haut et Bas rappellent les mots précédents</translation>
+        <translation>Entrée en donne la définition&#xa0;; Haut et Bas rappellent les mots précédents</translation>
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Chercher le mot</translation>
+        <translation>Définir le mot</translation>
     </message>
     <message>
         <source>Servers and proxy</source>
@@ -864,7 +864,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>What was sent and what the server replied; the Menu key looks up the selection</source>
-        <translation>Ce qui a été envoyé et ce que le serveur a répondu&#xa0;; la touche Menu cherche la sélection</translation>
+        <translation>Ce qui a été envoyé et ce que le serveur a répondu&#xa0;; la touche Menu définit la sélection</translation>
     </message>
     <message>
         <source>Server</source>
@@ -872,7 +872,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>The server that words are looked up on</source>
-        <translation>Le serveur sur lequel les mots sont cherchés</translation>
+        <translation>Le serveur qui donne les définitions</translation>
     </message>
     <message>
         <source>Database</source>
@@ -880,7 +880,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>The database that words are looked up in</source>
-        <translation>La base de données dans laquelle les mots sont cherchés</translation>
+        <translation>La base de données où les définitions sont cherchées</translation>
     </message>
     <message>
         <source>List databases</source>
@@ -917,6 +917,11 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>transcription.txt</translation>
     </message>
 </context>
 <context>
@@ -987,7 +992,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Add/Del</source>
-        <translation>Ajout/Suppr</translation>
+        <translation>Ajout/Retrait</translation>
     </message>
     <message>
         <source>Add/Delete Server</source>
@@ -1134,11 +1139,11 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
-        <translation>Chercher</translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Look up &quot;%1&quot;</source>
-        <translation>Chercher «&#xa0;%1&#xa0;»</translation>
+        <translation>Définir «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

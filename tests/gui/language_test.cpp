@@ -1,12 +1,15 @@
-// The windows in the user's language: under a German locale the captions, hints,
-// message boxes and the client's own transcript lines are German, umlauts intact
-// through the local code page; under the C and English locales they are the
-// program's own English texts.
+// The windows in the user's language: under a German, French or Spanish locale the
+// captions, hints, message boxes and the client's own transcript lines are in that
+// language, accented letters intact through the local code page; under the C and
+// English locales they are the program's own English texts. In every language each
+// menu's entries, and the menu bar's titles, have keys of their own.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <ostream>
 
 #include "support/settings_fixture.h"
@@ -53,6 +56,28 @@ TEST_P(LanguageTest, WindowsBoxesAndTranscriptSpeakTheLocalesLanguage) {
 
     main.Client().Button1Click();
     EXPECT_EQ(ToQt(main.TranscriptText()), expected.noServer + "\r\n");
+
+    // Alt and a letter reach one menu, and within it one entry.
+    auto* bar = main.findChild<QMenuBar*>("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    const auto expectDistinctKeys = [](const QList<QAction*>& actions) {
+        QSet<QChar> keys;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            if (!action->isVisible() || action->isSeparator() || amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text.at(amp + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+            keys.insert(key);
+        }
+    };
+    expectDistinctKeys(bar->actions());
+    for (const QAction* title : bar->actions())
+        if (title->menu() != nullptr) {
+            SCOPED_TRACE(title->text().toStdString());
+            expectDistinctKeys(title->menu()->actions());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Texts{"en_US", "Connect", "Connect/Disconnect", "Setup", "All dics",
                             "Caption", "Error", "! No server selected"},
                       Texts{"de_DE", "Verbinden", "Verbinden/Trennen", "Einrichtung",
-                            "Alle Wörterbücher", "Name", "Fehler", "! Kein Server ausgewählt"}),
+                            "Alle Wörterbücher", "Name", "Fehler", "! Kein Server ausgewählt"},
+                      Texts{"fr_FR", "Connecter", "Connecter/Déconnecter", "Configuration",
+                            "Tous les dictionnaires", "Nom", "Erreur",
+                            "! Aucun serveur sélectionné"},
+                      Texts{"es_ES", "Conectar", "Conectar/Desconectar", "Configuración",
+                            "Todos los diccionarios", "Nombre", "Error",
+                            "! Ningún servidor seleccionado"}),
     [](const auto& row) { return std::string(row.param.locale); });
 
 }  // namespace
