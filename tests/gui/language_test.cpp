@@ -5,11 +5,15 @@
 // menu's entries, and the menu bar's titles, have keys of their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <ostream>
 
 #include "support/settings_fixture.h"
@@ -78,6 +82,28 @@ TEST_P(LanguageTest, WindowsBoxesAndTranscriptSpeakTheLocalesLanguage) {
             SCOPED_TRACE(title->text().toStdString());
             expectDistinctKeys(title->menu()->actions());
         }
+}
+
+// A window manager draws the box's title, the program's name, in the desktop's title
+// font beside the title bar's icon and buttons; a box sized to a short message in
+// another language cut it to "Le…nt".
+TEST(ErrorBoxTest, LeavesRoomForItsTitle) {
+    Translations translations{QLocale("fr_FR")};
+    translations.InstallInApplication();
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    // The title, and an icon and three buttons about a line high each.
+    const int need = title.horizontalAdvance(QApplication::applicationName()) + 4 * title.height();
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->accept();
+    });
+    MessageBoxes::SetDefaultAnswer(std::nullopt);
+    MessageBoxes::ShowError(nullptr, "! Erreur");
+    MessageBoxes::SetDefaultAnswer(MsgResult::Ok);
+    EXPECT_GE(width, need);
 }
 
 INSTANTIATE_TEST_SUITE_P(
