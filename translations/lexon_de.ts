@@ -552,6 +552,11 @@ Server.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Beschädigte Serverdatei %1.ini. Ihre Datenbankliste ist länger als 4 MiB oder 65.536 Zeilen; nur ihr Anfang wird gelesen!</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Lokales Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>

@@ -551,6 +551,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Archivo de servidor %1.ini dañado. Su lista de bases de datos supera 4 MiB o 65.536 líneas; solo se lee su comienzo.</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Diccionario local</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>

@@ -551,6 +551,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Fichier de serveur %1.ini endommagé. Sa liste de bases de données dépasse 4 Mio ou 65&#xa0;536 lignes&#xa0;; seul son début est lu&#xa0;!</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Dictionnaire local</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
