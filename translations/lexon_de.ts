@@ -620,16 +620,8 @@ Server.
         <translation>Das Protokoll blättern</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Strg+Pos1, Strg+Ende (Eingabezeile)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Anfang und Ende des Protokolls</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Eingabetaste, Umschalt+Eingabetaste (Suchleiste)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -644,10 +636,6 @@ Server.
         <translation>Zurück zum Protokoll</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Strg+Mausrad (Protokoll)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -660,16 +648,8 @@ Server.
         <translation>Auswahl nachschlagen, kopieren</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
-    </message>
-    <message>
         <source>Next and previous control</source>
         <translation>Nächstes und vorheriges Element</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+unterstrichener Buchstabe</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -678,6 +658,31 @@ Server.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Pos1, %1Ende (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Eingabetaste, %2Eingabetaste (Suchleiste)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Mausrad (Protokoll)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3unterstrichener Buchstabe</translation>
     </message>
 </context>
 <context>

@@ -619,16 +619,8 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>Desplazar la transcripción</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Control+Inicio, Control+Fin (línea de entrada)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Principio y final de la transcripción</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Intro, Mayús+Intro (barra de búsqueda)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -643,10 +635,6 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>Volver a la transcripción</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Control+rueda (transcripción)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -659,16 +647,8 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>Consultar la selección, copiar</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
-    </message>
-    <message>
         <source>Next and previous control</source>
         <translation>Control siguiente y anterior</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+letra subrayada</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -677,6 +657,31 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Inicio, %1Fin (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Intro, %2Intro (barra de búsqueda)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1rueda (transcripción)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3letra subrayada</translation>
     </message>
 </context>
 <context>

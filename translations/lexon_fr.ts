@@ -619,16 +619,8 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>Faire défiler la transcription</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Ctrl+Début, Ctrl+Fin (ligne de saisie)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Début et fin de la transcription</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Entrée, Maj+Entrée (barre de recherche)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -643,10 +635,6 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>Retour à la transcription</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Ctrl+molette (transcription)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -659,16 +647,8 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>Définir la sélection, copier</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
-    </message>
-    <message>
         <source>Next and previous control</source>
         <translation>Contrôle suivant et précédent</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+lettre soulignée</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -677,6 +657,31 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Début, %1Fin (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Entrée, %2Entrée (barre de recherche)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1molette (transcription)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3lettre soulignée</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
 #include <ostream>
 
 #include "support/settings_fixture.h"
+#include "ui/main_window/keyboard_help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text.h"
@@ -82,6 +84,27 @@ TEST_P(LanguageTest, WindowsBoxesAndTranscriptSpeakTheLocalesLanguage) {
             SCOPED_TRACE(title->text().toStdString());
             expectDistinctKeys(title->menu()->actions());
         }
+
+    // The keys page names Ctrl, Shift and Alt one way throughout, as the menus do.
+    QStringList modifiers;
+    for (const int mods : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const Qt::KeyboardModifiers held((mods & 1 ? Qt::ControlModifier : Qt::NoModifier) |
+                                         (mods & 2 ? Qt::ShiftModifier : Qt::NoModifier) |
+                                         (mods & 4 ? Qt::AltModifier : Qt::NoModifier));
+        modifiers << QKeySequence(QKeyCombination(held, Qt::Key_A))
+                         .toString(QKeySequence::NativeText)
+                         .chopped(1);
+    }
+    ShowKeyboardHelp(&main, *bar);
+    auto* page = main.findChild<QWidget*>("KeyboardHelp");
+    ASSERT_NE(page, nullptr);
+    const QRegularExpression keyCell("<td><b>(.*?)</b></td>");
+    for (const auto& cell : keyCell.globalMatch(page->findChild<QLabel*>()->text())) {
+        for (const QString& keys : cell.captured(1).split(", ")) {
+            const qsizetype plus = keys.lastIndexOf('+', -2);
+            EXPECT_TRUE(modifiers.contains(keys.left(plus + 1))) << keys.toStdString();
+        }
+    }
 }
 
 // A window manager draws the box's title, the program's name, in the desktop's title
