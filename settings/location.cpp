@@ -1,5 +1,7 @@
 #include "settings/location.h"
 
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -18,12 +20,30 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-// Copies under a temporary name and moves the copy in place, so that a file of that
+// Writes under a temporary name and moves the file in place, so that a file of that
 // name is always complete.
-void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+void Lay(const std::filesystem::path& to, std::string_view bytes) {
     const std::filesystem::path pending = PendingName(to);
-    WriteFileDurably(pending, ReadWholeFile(from));
+    WriteFileDurably(pending, bytes);
     ReplaceFile(pending, to);
+}
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    Lay(to, ReadWholeFile(from));
+}
+
+// The shipped server for a dictionary server on this machine is named in the user's
+// language as it is laid. Once laid, the caption is the user's and stays as it is.
+void LayServer(const std::filesystem::path& from, const std::filesystem::path& to) {
+    constexpr std::string_view kHead = "[caption]\r\n";
+    constexpr std::string_view kCaption = "Local dictionary";
+    std::string bytes = ReadWholeFile(from);
+    if (bytes.starts_with(std::string(kHead) + std::string(kCaption) + "\r\n")) {
+        //: The caption of the shipped server for a dictionary server on this machine, as
+        //: the server list shows it; one line.
+        bytes.replace(kHead.size(), kCaption.size(), Tr("Settings", "Local dictionary"));
+    }
+    Lay(to, bytes);
 }
 
 void MakeFolder(const std::filesystem::path& folder) {
@@ -63,7 +83,7 @@ void LayDefaults(const std::filesystem::path& defaults, const std::filesystem::p
         MakeServersFolder(folder / "servers");
         for (const auto& server : IniFiles(defaults / "servers"))
             if (!IsFile(folder / "servers" / server.filename()))
-                CopyFile(server, folder / "servers" / server.filename());
+                LayServer(server, folder / "servers" / server.filename());
         CopyFile(defaults / kMainFile, folder / kMainFile);
     }
     for (const auto& file : IniFiles(defaults))

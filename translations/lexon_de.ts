@@ -557,6 +557,11 @@ Server.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Beschädigte Serverdatei %1.ini. Ihre Datenbankliste ist länger als 4 MiB oder 65.536 Zeilen; nur ihr Anfang wird gelesen!</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Lokales Wörterbuch</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -620,16 +625,8 @@ Server.
         <translation>Das Protokoll blättern</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Strg+Pos1, Strg+Ende (Eingabezeile)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Anfang und Ende des Protokolls</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Eingabetaste, Umschalt+Eingabetaste (Suchleiste)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -644,10 +641,6 @@ Server.
         <translation>Zurück zum Protokoll</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Strg+Mausrad (Protokoll)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -660,16 +653,8 @@ Server.
         <translation>Auswahl nachschlagen, kopieren</translation>
     </message>
     <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
-    </message>
-    <message>
         <source>Next and previous control</source>
         <translation>Nächstes und vorheriges Element</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+unterstrichener Buchstabe</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -678,6 +663,31 @@ Server.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Pos1, %1Ende (Eingabezeile)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Eingabetaste, %2Eingabetaste (Suchleiste)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Mausrad (Protokoll)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3unterstrichener Buchstabe</translation>
     </message>
 </context>
 <context>
@@ -924,6 +934,11 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>Protokoll.txt</translation>
+    </message>
 </context>
 <context>
     <name>lexon::TForm2</name>
@@ -993,7 +1008,7 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Add/Del</source>
-        <translation>Hinzu/Entf</translation>
+        <translation>Neu/Löschen</translation>
     </message>
     <message>
         <source>Add/Delete Server</source>

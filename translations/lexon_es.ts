@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
-        <translation>! No se puede buscar la palabra: contiene caracteres que la página de códigos no puede representar</translation>
+        <translation>! No se puede consultar la palabra: contiene caracteres que la página de códigos no puede representar</translation>
     </message>
     <message>
         <source>Please, select dictionary in left-hand list.</source>
@@ -182,19 +182,19 @@ A look-up given while no connection is up connects to the selected server first.
 Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
 RFC 2229).
 
-  WORD          buscar WORD en el servidor seleccionado en la ventana, en la
-                base de datos seleccionada allí; una frase es un solo argumento
-                (&quot;ice cream&quot;)
+  WORD          consultar WORD en el servidor seleccionado en la ventana, en
+                la base de datos seleccionada allí; una frase es un solo
+                argumento (&quot;ice cream&quot;)
   dict://URL    abrir un enlace dict: (RFC 2229, sección 5):
                   dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
                   dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: busca la palabra, m: lista las palabras que coinciden; si
+                d: consulta la palabra, m: lista las palabras que coinciden; si
                 no se indican, la base de datos es &quot;!&quot; (la primera que tenga la
                 palabra), la estrategia &quot;.&quot; (la del servidor) y el puerto 2628.
                 Un host que no está en la lista de servidores se usa para esa
                 búsqueda y no se guarda. El usuario y n se leen pero no se usan.
-  --selection   buscar el texto seleccionado (la selección primaria donde el
-                escritorio la tiene; si no, el portapapeles)
+  --selection   consultar el texto seleccionado (la selección primaria donde
+                el escritorio la tiene; si no, el portapapeles)
   --help        mostrar esta ayuda y salir
   --version     mostrar la versión y salir
 %1
@@ -462,11 +462,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <name>Requests</name>
     <message>
         <source>! Nothing is selected to look up</source>
-        <translation>! No hay nada seleccionado para buscar</translation>
+        <translation>! No hay nada seleccionado para consultar</translation>
     </message>
     <message>
         <source>! Cannot look up the selection: %1</source>
-        <translation>! No se puede buscar la selección: %1</translation>
+        <translation>! No se puede consultar la selección: %1</translation>
     </message>
     <message>
         <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
@@ -556,6 +556,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Archivo de servidor %1.ini dañado. Su lista de bases de datos supera 4 MiB o 65.536 líneas; solo se lee su comienzo.</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Diccionario local</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -600,7 +605,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Buscar la palabra</translation>
+        <translation>Consultar la palabra</translation>
     </message>
     <message>
         <source>Up, Down (input line)</source>
@@ -619,16 +624,8 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>Desplazar la transcripción</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Ctrl+Inicio, Ctrl+Fin (línea de entrada)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Principio y final de la transcripción</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Intro, Mayús+Intro (barra de búsqueda)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -643,10 +640,6 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <translation>Volver a la transcripción</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Ctrl+rueda (transcripción)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -656,19 +649,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>Look up the selection, copy</source>
-        <translation>Buscar la selección, copiar</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
+        <translation>Consultar la selección, copiar</translation>
     </message>
     <message>
         <source>Next and previous control</source>
         <translation>Control siguiente y anterior</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+letra subrayada</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -677,6 +662,31 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Inicio, %1Fin (línea de entrada)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Intro, %2Intro (barra de búsqueda)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1rueda (transcripción)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3letra subrayada</translation>
     </message>
 </context>
 <context>
@@ -727,7 +737,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
     <message>
         <source>&amp;Look up selection</source>
-        <translation>Buscar &amp;la selección</translation>
+        <translation>Consu&amp;ltar la selección</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -779,7 +789,7 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
 Looks words up on dictionary servers (DICT, RFC 2229).</source>
         <translation>Lexon Client %1
 
-Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
+Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -805,7 +815,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Type search word here</source>
-        <translation>Escriba aquí la palabra que busca</translation>
+        <translation>Escriba aquí la palabra que consultar</translation>
     </message>
     <message>
         <source>Database List</source>
@@ -849,15 +859,15 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>Word to look up</source>
-        <translation>Palabra que buscar</translation>
+        <translation>Palabra que consultar</translation>
     </message>
     <message>
         <source>Enter looks it up; Up and Down recall earlier words</source>
-        <translation>Intro lo busca; Arriba y Abajo recuperan palabras anteriores</translation>
+        <translation>Intro la consulta; Arriba y Abajo recuperan palabras anteriores</translation>
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Buscar la palabra</translation>
+        <translation>Consultar la palabra</translation>
     </message>
     <message>
         <source>Servers and proxy</source>
@@ -869,7 +879,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>What was sent and what the server replied; the Menu key looks up the selection</source>
-        <translation>Lo enviado y lo que respondió el servidor; la tecla de menú busca la selección</translation>
+        <translation>Lo enviado y lo que respondió el servidor; la tecla de menú consulta la selección</translation>
     </message>
     <message>
         <source>Server</source>
@@ -877,7 +887,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>The server that words are looked up on</source>
-        <translation>El servidor en el que se buscan las palabras</translation>
+        <translation>El servidor en el que se consultan las palabras</translation>
     </message>
     <message>
         <source>Database</source>
@@ -885,7 +895,7 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
     <message>
         <source>The database that words are looked up in</source>
-        <translation>La base de datos en la que se buscan las palabras</translation>
+        <translation>La base de datos en la que se consultan las palabras</translation>
     </message>
     <message>
         <source>List databases</source>
@@ -922,6 +932,11 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>transcripción.txt</translation>
     </message>
 </context>
 <context>
@@ -1139,11 +1154,11 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
-        <translation>Buscar</translation>
+        <translation>Consultar</translation>
     </message>
     <message>
         <source>Look up &quot;%1&quot;</source>
-        <translation>Buscar «%1»</translation>
+        <translation>Consultar «%1»</translation>
     </message>
 </context>
 <context>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>! Cannot look up the word: it holds characters that the code page cannot hold</source>
-        <translation>! Impossible de chercher le mot&#xa0;: il contient des caractères que la page de code ne peut pas représenter</translation>
+        <translation>! Impossible de définir le mot&#xa0;: il contient des caractères que la page de code ne peut pas représenter</translation>
     </message>
     <message>
         <source>Please, select dictionary in left-hand list.</source>
@@ -181,19 +181,19 @@ A look-up given while no connection is up connects to the selected server first.
 
 Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
 
-  WORD          chercher WORD sur le serveur choisi dans la fenêtre, dans la
+  WORD          définir WORD sur le serveur choisi dans la fenêtre, dans la
                 base de données choisie&#xa0;; une expression est un seul argument
                 (&quot;ice cream&quot;)
   dict://URL    ouvrir un lien dict: (RFC 2229, section 5)&#xa0;:
                   dict://[user[;auth]@]host[:port]/d:word[:database[:n]]
                   dict://[user[;auth]@]host[:port]/m:word[:database[:strategy[:n]]]
-                d: cherche le mot, m: liste les mots qui lui correspondent&#xa0;;
+                d: définit le mot, m: liste les mots qui lui correspondent&#xa0;;
                 par défaut, la base de données est &quot;!&quot; (la première qui a le
                 mot), la stratégie &quot;.&quot; (celle du serveur), le port 2628.
                 Un hôte absent de la liste des serveurs sert pour cette
                 recherche sans être enregistré. L’identifiant et n sont lus
                 mais pas utilisés.
-  --selection   chercher le texte sélectionné (la sélection primaire là où le
+  --selection   définir le texte sélectionné (la sélection primaire là où le
                 bureau en a une, sinon le presse-papiers)
   --help        afficher cette aide et quitter
   --version     afficher la version et quitter
@@ -462,11 +462,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <name>Requests</name>
     <message>
         <source>! Nothing is selected to look up</source>
-        <translation>! Aucune sélection à chercher</translation>
+        <translation>! Aucune sélection à définir</translation>
     </message>
     <message>
         <source>! Cannot look up the selection: %1</source>
-        <translation>! Impossible de chercher la sélection&#xa0;: %1</translation>
+        <translation>! Impossible de définir la sélection&#xa0;: %1</translation>
     </message>
     <message>
         <source>! Requests dropped while a dialog was open: %1 (the newest is carried out)</source>
@@ -556,6 +556,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>Corrupt server file %1.ini. Its database list is longer than 4 MiB or 65,536 lines; only its start is read!</source>
         <translation>Fichier de serveur %1.ini endommagé. Sa liste de bases de données dépasse 4 Mio ou 65&#xa0;536 lignes&#xa0;; seul son début est lu&#xa0;!</translation>
     </message>
+    <message>
+        <source>Local dictionary</source>
+        <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
+        <translation>Dictionnaire local</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -600,7 +605,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Chercher le mot</translation>
+        <translation>Définir le mot</translation>
     </message>
     <message>
         <source>Up, Down (input line)</source>
@@ -619,16 +624,8 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>Faire défiler la transcription</translation>
     </message>
     <message>
-        <source>Ctrl+Home, Ctrl+End (input line)</source>
-        <translation>Ctrl+Début, Ctrl+Fin (ligne de saisie)</translation>
-    </message>
-    <message>
         <source>Start and end of the transcript</source>
         <translation>Début et fin de la transcription</translation>
-    </message>
-    <message>
-        <source>Enter, Shift+Enter (find bar)</source>
-        <translation>Entrée, Maj+Entrée (barre de recherche)</translation>
     </message>
     <message>
         <source>Next and previous match</source>
@@ -643,10 +640,6 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <translation>Retour à la transcription</translation>
     </message>
     <message>
-        <source>Ctrl+wheel (transcript)</source>
-        <translation>Ctrl+molette (transcription)</translation>
-    </message>
-    <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -656,19 +649,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>Look up the selection, copy</source>
-        <translation>Chercher la sélection, copier</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
+        <translation>Définir la sélection, copier</translation>
     </message>
     <message>
         <source>Next and previous control</source>
         <translation>Contrôle suivant et précédent</translation>
-    </message>
-    <message>
-        <source>Alt+underlined letter</source>
-        <translation>Alt+lettre soulignée</translation>
     </message>
     <message>
         <source>Open that menu</source>
@@ -677,6 +662,31 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     <message>
         <source>Keyboard shortcuts</source>
         <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>%1Home, %1End (input line)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1Début, %1Fin (ligne de saisie)</translation>
+    </message>
+    <message>
+        <source>Enter, %2Enter (find bar)</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Entrée, %2Entrée (barre de recherche)</translation>
+    </message>
+    <message>
+        <source>%1wheel (transcript)</source>
+        <extracomment>%1 is the Ctrl key&apos;s name and a plus, as the menus write it: &quot;Ctrl+&quot;.</extracomment>
+        <translation>%1molette (transcription)</translation>
+    </message>
+    <message>
+        <source>Tab, %2Tab</source>
+        <extracomment>%2 is the Shift key&apos;s name and a plus, as the menus write it: &quot;Shift+&quot;.</extracomment>
+        <translation>Tab, %2Tab</translation>
+    </message>
+    <message>
+        <source>%3underlined letter</source>
+        <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
+        <translation>%3lettre soulignée</translation>
     </message>
 </context>
 <context>
@@ -691,7 +701,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation>&amp;Configuration…</translation>
+        <translation>Con&amp;figuration…</translation>
     </message>
     <message>
         <source>Save transcript &amp;as...</source>
@@ -727,7 +737,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Look up selection</source>
-        <translation>C&amp;hercher la sélection</translation>
+        <translation>&amp;Définir la sélection</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -747,7 +757,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation>A&amp;ller</translation>
+        <translation>Alle&amp;r</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -779,7 +789,7 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
 Looks words up on dictionary servers (DICT, RFC 2229).</source>
         <translation>Lexon Client %1
 
-Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translation>
+Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RFC 2229).</translation>
     </message>
 </context>
 <context>
@@ -805,7 +815,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Type search word here</source>
-        <translation>Saisissez ici le mot à chercher</translation>
+        <translation>Saisissez ici le mot à définir</translation>
     </message>
     <message>
         <source>Database List</source>
@@ -849,15 +859,15 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Word to look up</source>
-        <translation>Mot à chercher</translation>
+        <translation>Mot à définir</translation>
     </message>
     <message>
         <source>Enter looks it up; Up and Down recall earlier words</source>
-        <translation>Entrée le cherche&#xa0;; Haut et Bas rappellent les mots précédents</translation>
+        <translation>Entrée en donne la définition&#xa0;; Haut et Bas rappellent les mots précédents</translation>
     </message>
     <message>
         <source>Look up the word</source>
-        <translation>Chercher le mot</translation>
+        <translation>Définir le mot</translation>
     </message>
     <message>
         <source>Servers and proxy</source>
@@ -869,7 +879,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>What was sent and what the server replied; the Menu key looks up the selection</source>
-        <translation>Ce qui a été envoyé et ce que le serveur a répondu&#xa0;; la touche Menu cherche la sélection</translation>
+        <translation>Ce qui a été envoyé et ce que le serveur a répondu&#xa0;; la touche Menu définit la sélection</translation>
     </message>
     <message>
         <source>Server</source>
@@ -877,7 +887,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>The server that words are looked up on</source>
-        <translation>Le serveur sur lequel les mots sont cherchés</translation>
+        <translation>Le serveur qui donne les définitions</translation>
     </message>
     <message>
         <source>Database</source>
@@ -885,7 +895,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>The database that words are looked up in</source>
-        <translation>La base de données dans laquelle les mots sont cherchés</translation>
+        <translation>La base de données où les définitions sont cherchées</translation>
     </message>
     <message>
         <source>List databases</source>
@@ -922,6 +932,11 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>transcript.txt</source>
+        <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
+        <translation>transcription.txt</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1007,7 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     </message>
     <message>
         <source>Add/Del</source>
-        <translation>Ajout/Suppr</translation>
+        <translation>Ajout/Retrait</translation>
     </message>
     <message>
         <source>Add/Delete Server</source>
@@ -1139,11 +1154,11 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     <name>lexon::TranscriptLinks</name>
     <message>
         <source>Look up</source>
-        <translation>Chercher</translation>
+        <translation>Définir</translation>
     </message>
     <message>
         <source>Look up &quot;%1&quot;</source>
-        <translation>Chercher «&#xa0;%1&#xa0;»</translation>
+        <translation>Définir «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,24 @@
-// The windows in the user's language: under a German locale the captions, hints,
-// message boxes and the client's own transcript lines are German, umlauts intact
-// through the local code page; under the C and English locales they are the
-// program's own English texts.
+// The windows in the user's language: under a German, French or Spanish locale the
+// captions, hints, message boxes and the client's own transcript lines are in that
+// language, accented letters intact through the local code page; under the C and
+// English locales they are the program's own English texts. In every language each
+// menu's entries, and the menu bar's titles, have keys of their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
 #include <ostream>
 
 #include "support/settings_fixture.h"
+#include "ui/main_window/keyboard_help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text.h"
@@ -53,6 +62,71 @@ TEST_P(LanguageTest, WindowsBoxesAndTranscriptSpeakTheLocalesLanguage) {
 
     main.Client().Button1Click();
     EXPECT_EQ(ToQt(main.TranscriptText()), expected.noServer + "\r\n");
+
+    // Alt and a letter reach one menu, and within it one entry.
+    auto* bar = main.findChild<QMenuBar*>("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    const auto expectDistinctKeys = [](const QList<QAction*>& actions) {
+        QSet<QChar> keys;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf('&');
+            if (!action->isVisible() || action->isSeparator() || amp < 0 || amp + 1 >= text.size())
+                continue;
+            const QChar key = text.at(amp + 1).toLower();
+            EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+            keys.insert(key);
+        }
+    };
+    expectDistinctKeys(bar->actions());
+    for (const QAction* title : bar->actions())
+        if (title->menu() != nullptr) {
+            SCOPED_TRACE(title->text().toStdString());
+            expectDistinctKeys(title->menu()->actions());
+        }
+
+    // The keys page names Ctrl, Shift and Alt one way throughout, as the menus do.
+    QStringList modifiers;
+    for (const int mods : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const Qt::KeyboardModifiers held((mods & 1 ? Qt::ControlModifier : Qt::NoModifier) |
+                                         (mods & 2 ? Qt::ShiftModifier : Qt::NoModifier) |
+                                         (mods & 4 ? Qt::AltModifier : Qt::NoModifier));
+        modifiers << QKeySequence(QKeyCombination(held, Qt::Key_A))
+                         .toString(QKeySequence::NativeText)
+                         .chopped(1);
+    }
+    ShowKeyboardHelp(&main, *bar);
+    auto* page = main.findChild<QWidget*>("KeyboardHelp");
+    ASSERT_NE(page, nullptr);
+    const QRegularExpression keyCell("<td><b>(.*?)</b></td>");
+    for (const auto& cell : keyCell.globalMatch(page->findChild<QLabel*>()->text())) {
+        for (const QString& keys : cell.captured(1).split(", ")) {
+            const qsizetype plus = keys.lastIndexOf('+', -2);
+            EXPECT_TRUE(modifiers.contains(keys.left(plus + 1))) << keys.toStdString();
+        }
+    }
+}
+
+// A window manager draws the box's title, the program's name, in the desktop's title
+// font beside the title bar's icon and buttons; a box sized to a short message in
+// another language cut it to "Le…nt".
+TEST(ErrorBoxTest, LeavesRoomForItsTitle) {
+    Translations translations{QLocale("fr_FR")};
+    translations.InstallInApplication();
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    // The title, and an icon and three buttons about a line high each.
+    const int need = title.horizontalAdvance(QApplication::applicationName()) + 4 * title.height();
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        box->accept();
+    });
+    MessageBoxes::SetDefaultAnswer(std::nullopt);
+    MessageBoxes::ShowError(nullptr, "! Erreur");
+    MessageBoxes::SetDefaultAnswer(MsgResult::Ok);
+    EXPECT_GE(width, need);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Texts{"en_US", "Connect", "Connect/Disconnect", "Setup", "All dics",
                             "Caption", "Error", "! No server selected"},
                       Texts{"de_DE", "Verbinden", "Verbinden/Trennen", "Einrichtung",
-                            "Alle Wörterbücher", "Name", "Fehler", "! Kein Server ausgewählt"}),
+                            "Alle Wörterbücher", "Name", "Fehler", "! Kein Server ausgewählt"},
+                      Texts{"fr_FR", "Connecter", "Connecter/Déconnecter", "Configuration",
+                            "Tous les dictionnaires", "Nom", "Erreur",
+                            "! Aucun serveur sélectionné"},
+                      Texts{"es_ES", "Conectar", "Conectar/Desconectar", "Configuración",
+                            "Todos los diccionarios", "Nombre", "Error",
+                            "! Ningún servidor seleccionado"}),
     [](const auto& row) { return std::string(row.param.locale); });
 
 }  // namespace

@@ -433,11 +433,14 @@ TEST_F(SetupDialogTest, OkRefusesAnAddressThatCannotNameItsFileAndWritesNothing)
 TEST_F(SetupDialogTest, EveryWayOfClosingRestoresWhatWasRead) {
     struct Way {
         const char* name;
-        const char* button;  // none: the window's close box
+        const char* button;  // none: the window's close box, or Esc
         bool writes;
+        bool escape = false;
     };
-    const Way ways[] = {
-        {"OK", "OK", true}, {"Cancel", "Exit", false}, {"close box", nullptr, false}};
+    const Way ways[] = {{"OK", "OK", true},
+                        {"Cancel", "Exit", false},
+                        {"close box", nullptr, false},
+                        {"Esc", nullptr, false, true}};
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         WriteSettings();
@@ -446,15 +449,14 @@ TEST_F(SetupDialogTest, EveryWayOfClosingRestoresWhatWasRead) {
         Activate();
         Pick(1);
         Click("ProxyCheckbox");
-        // Esc closes nothing: the dialog has no cancel button.
-        QTest::keyClick(form.get(), Qt::Key_Escape);
-        EXPECT_TRUE(form->isVisible());
         // Closing with the focus in the caption box renames nothing afterwards.
         Edit("Caption")->setFocus();
         Retype("Caption", "Renamed");
 
         if (way.button != nullptr)
             Click(way.button);
+        else if (way.escape)
+            QTest::keyClick(Edit("Caption"), Qt::Key_Escape);
         else
             form->close();
         EXPECT_FALSE(form->isVisible());

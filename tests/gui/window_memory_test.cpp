@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -47,13 +48,16 @@ class WindowMemoryTest : public MainWindowFixture {
 TEST_F(WindowMemoryTest, ARestartKeepsServerDatabaseAndGeometry) {
     PickServer(1);
     form->DBs->setCurrentIndex(2);
-    form->resize(1000, 700);
-    form->move(40, 30);
+    // A size and place that this screen shows whole.
+    const QRect screen = form->screen()->availableGeometry();
+    const QSize size = screen.size() - QSize(100, 100);
+    form->resize(size);
+    form->move(screen.topLeft() + QPoint(40, 30));
     const QRect geometry = form->geometry();
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_EQ(form->SRVs->currentText(), "Other");
     EXPECT_EQ(form->DBs->currentText(), "jargon \"J\"");
-    EXPECT_EQ(form->size(), QSize(1000, 700));
+    EXPECT_EQ(form->size(), size);
     EXPECT_EQ(form->geometry(), geometry);
 
     // A maximised window comes back maximised, and keeps the size it returns to.
@@ -63,7 +67,8 @@ TEST_F(WindowMemoryTest, ARestartKeepsServerDatabaseAndGeometry) {
     EXPECT_TRUE(form->isMaximized());
     ASSERT_TRUE(form->close());
     EXPECT_NE(ViewFile().find("Geometry=" + std::to_string(geometry.x()) + "," +
-                              std::to_string(geometry.y()) + ",1000,700\nMaximized=1\n"),
+                              std::to_string(geometry.y()) + "," + std::to_string(size.width()) +
+                              "," + std::to_string(size.height()) + "\nMaximized=1\n"),
               std::string::npos)
         << ViewFile();
 }
@@ -139,6 +144,49 @@ TEST_F(WindowMemoryTest, AnythingButASmallGoodFileGivesTheDefaults) {
     WriteBytes(view, good);
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(form->SRVs->currentIndex(), 1) << "the same file as a regular one is read";
+}
+
+// A remembered place and size that this screen cannot show (another monitor's, another
+// scale's, a hand-edited file's) comes back inside the screen, and never smaller than
+// the window's controls need.
+TEST_F(WindowMemoryTest, ARestoredWindowStaysOnTheScreenAndHoldsItsControls) {
+    const QSize least = form->size();
+    const QRect screen = form->screen()->availableGeometry();
+    const struct {
+        const char* name;
+        QRect remembered;
+        bool sizeKept;
+    } rows[] = {
+        {"larger than the screen", {screen.topLeft(), screen.size() * 3}, false},
+        {"far larger", {0, 0, 100000, 100000}, false},
+        {"mostly off the screen",
+         {screen.right() - 60, screen.bottom() - 40, least.width(), least.height()},
+         true},
+        {"smaller than its controls", {screen.x() + 10, screen.y() + 10, 100, 80}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        form.reset();
+        const QRect& r = row.remembered;
+        WriteBytes(base / "view.ini", "Geometry=" + std::to_string(r.x()) + "," +
+                                          std::to_string(r.y()) + "," + std::to_string(r.width()) +
+                                          "," + std::to_string(r.height()) + "\n");
+        ASSERT_NO_FATAL_FAILURE(Start());
+        EXPECT_TRUE(screen.contains(form->geometry()));
+        EXPECT_GE(form->width(), least.width());
+        EXPECT_GE(form->height(), least.height());
+        if (row.sizeKept) {
+            EXPECT_EQ(form->size(), r.size());
+        }
+        // What is written back at close is what was shown.
+        const QRect shown = form->geometry();
+        ASSERT_TRUE(form->close());
+        EXPECT_NE(ViewFile().find("Geometry=" + std::to_string(shown.x()) + "," +
+                                  std::to_string(shown.y()) + "," + std::to_string(shown.width()) +
+                                  "," + std::to_string(shown.height()) + "\n"),
+                  std::string::npos)
+            << ViewFile();
+    }
 }
 
 // The text size is written once the wheel rests, not at every notch, and at close.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/translation.h"
 #include "settings/location.h"
 #include "support/lock_holder.h"
 #include "support/temp_dir.h"
@@ -67,6 +68,22 @@ TEST_F(LayDefaultsTest, FirstStartCopiesEveryDefaultIntoANewFolder) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(user))
         ++entries;
     EXPECT_EQ(entries, 5) << "no temporary files left behind, only the lock file of saves";
+}
+
+// The server on this machine that the defaults name is laid with a caption in the
+// user's language; laid, the caption is the user's (the test above keeps it).
+TEST_F(LayDefaultsTest, TheLocalServersCaptionIsLaidInTheUsersLanguage) {
+    const std::string rest = "\r\n\r\n[address]\r\n127.0.0.1\r\n";
+    WriteBytes(defaults / "servers" / "127.0.0.1.ini", "[caption]\r\nLocal dictionary" + rest);
+    SetTranslator([](const char*, const char* text) {
+        return std::string(text) == "Local dictionary" ? std::string("Dictionnaire local")
+                                                       : std::string(text);
+    });
+    LayDefaults(defaults, user);
+    SetTranslator(nullptr);
+    EXPECT_EQ(ReadBytes(user / "servers" / "127.0.0.1.ini"),
+              "[caption]\r\nDictionnaire local" + rest);
+    EXPECT_EQ(ReadBytes(user / "servers" / "dict.org.ini"), "default server");
 }
 
 TEST_F(LayDefaultsTest, NeverOverwritesTheUsersFiles) {

@@ -16,7 +16,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
 
-// Keys that no menu entry carries.
+// Keys that no menu entry carries. %1, %2 and %3 stand for Ctrl, Shift and Alt with
+// their plus, named as the menus name them.
 const std::pair<const char*, const char*> kOtherKeys[] = {
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Enter (input line)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Look up the word")},
@@ -24,21 +25,40 @@ const std::pair<const char*, const char*> kOtherKeys[] = {
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Earlier words")},
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Page Up, Page Down (input line)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Scroll the transcript")},
-    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Ctrl+Home, Ctrl+End (input line)"),
+    //: %1 is the Ctrl key's name and a plus, as the menus write it: "Ctrl+".
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "%1Home, %1End (input line)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Start and end of the transcript")},
-    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Enter, Shift+Enter (find bar)"),
+    //: %2 is the Shift key's name and a plus, as the menus write it: "Shift+".
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Enter, %2Enter (find bar)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Next and previous match")},
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Esc (find bar)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Back to the transcript")},
-    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Ctrl+wheel (transcript)"),
+    //: %1 is the Ctrl key's name and a plus, as the menus write it: "Ctrl+".
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "%1wheel (transcript)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Zoom")},
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Menu key, right click (transcript)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Look up the selection, copy")},
-    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Tab, Shift+Tab"),
+    //: %2 is the Shift key's name and a plus, as the menus write it: "Shift+".
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Tab, %2Tab"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Next and previous control")},
-    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Alt+underlined letter"),
+    //: %3 is the Alt key's name and a plus, as the menus write it: "Alt+".
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "%3underlined letter"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Open that menu")},
 };
+
+// A modifier's name with its plus, as Qt writes it in the menus (in Spanish "Control+"
+// where Qt's own translation is installed, "Ctrl+" where it is not).
+QString ModifierName(Qt::KeyboardModifier modifier) {
+    return QKeySequence(QKeyCombination(modifier, Qt::Key_A))
+        .toString(QKeySequence::NativeText)
+        .chopped(1);
+}
+
+QString WithModifiers(QString keys) {
+    return keys.replace(QStringLiteral("%1"), ModifierName(Qt::ControlModifier))
+        .replace(QStringLiteral("%2"), ModifierName(Qt::ShiftModifier))
+        .replace(QStringLiteral("%3"), ModifierName(Qt::AltModifier));
+}
 
 QString Row(const QString& keys, const QString& what) {
     return QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
@@ -61,7 +81,7 @@ QString Page(const QMenuBar& bar) {
         }
     }
     for (const auto& [keys, what] : kOtherKeys)
-        rows += Row(Tr(keys), Tr(what));
+        rows += Row(WithModifiers(Tr(keys)), Tr(what));
     return QStringLiteral("<table>") + rows + QStringLiteral("</table>");
 }
 

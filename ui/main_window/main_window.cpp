@@ -58,7 +58,8 @@ TForm1::~TForm1() {
 void TForm1::CreateControls() {
     const double scale = logicalDpiX() / 96.0;
     auto px = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
-    designSize_ = QSize(px(kDesignSize.width()), px(kDesignSize.height()));
+    laidOutSize_ = QSize(px(kDesignSize.width()), px(kDesignSize.height()));
+    designSize_ = laidOutSize_;
     area_ = new QWidget(this);
     area_->setObjectName("ClientArea");
     area_->resize(designSize_);
@@ -71,7 +72,7 @@ void TForm1::CreateControls() {
         widget->setGeometry(design);
         if (hint != nullptr)
             widget->setToolTip(tr(hint));
-        anchored_.push_back({widget, design, right, bottom, stretch});
+        anchored_.push_back({widget, design, design, right, bottom, stretch});
     };
     auto button = [&](const char* name, const char* caption, QRect at, const char* hint,
                       bool bold) {
@@ -174,27 +175,45 @@ void TForm1::CreateControls() {
          .ask = [this](const std::string& text) { Guarded([&] { client_.Complete(text); }); },
          .lookUp = [this](const QString& word) { LookUp(word); }});
 
-    FitCaptions();
     menuBar_ = new MenuBar(*this);
-    resize(designSize_.width(), designSize_.height() + menuBar_->sizeHint().height());
+    FitToFont();
+    // Hidden, the window learns of no resize until it is shown.
+    resize(minimumSize());
+    LayOut();
 }
 
 // The places above are for the program's font. Where a caption does not fit in the
 // font its control has (a desktop's larger font), the window and its controls grow
-// alike; the transcript takes what is left.
+// alike; the transcript takes what is left. Measured from the places as laid out, so
+// that a smaller font shrinks them again.
 void TForm1::FitCaptions() {
     QList<QWidget*> controls;
-    for (const Anchored& a : anchored_)
-        controls << a.widget;
-    const Growth growth = GrowthToFit(controls);
-    if (growth.across == 1.0 && growth.down == 1.0)
-        return;
+    area_->resize(laidOutSize_);
     for (Anchored& a : anchored_) {
-        a.design = Grown(a.design, growth);
-        a.widget->setGeometry(a.design);
+        a.widget->setGeometry(a.laidOut);
+        controls << a.widget;
     }
-    designSize_ = Grown(designSize_, growth);
-    area_->resize(designSize_);
+    const Growth growth = GrowthToFit(controls);
+    for (Anchored& a : anchored_)
+        a.design = Grown(a.laidOut, growth);
+    designSize_ = Grown(laidOutSize_, growth);
+}
+
+// A desktop's font may arrive after the window is built (a platform theme sets it
+// once the event loop runs) or change while it is open: the captions are fitted
+// again, and the window never gets narrower than its whole menu bar.
+void TForm1::FitToFont() {
+    FitCaptions();
+    const int bar = menuBar_->sizeHint().height();
+    setMinimumSize(std::max(designSize_.width(), WholeWidth(*menuBar_)),
+                   designSize_.height() + bar);
+    LayOut();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && menuBar_ != nullptr)
+        FitToFont();
+    QWidget::changeEvent(event);
 }
 
 // What a screen reader says of each control: a name, and what it does.
@@ -275,6 +294,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
+    KeepOnScreen();
     QMetaObject::invokeMethod(
         this, [this] { FirstActivation(); }, Qt::QueuedConnection);
 }
@@ -314,6 +334,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::LayOut() {
     // Menus that do not fit go behind the bar's extension button: it keeps one row.
     const int bar = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, width(), bar);
@@ -330,7 +355,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
         }
         a.widget->setGeometry(r);
     }
-    QWidget::resizeEvent(event);
 }
 
 void TForm1::FormActivate() {

@@ -137,6 +137,7 @@ class TForm1 : public QWidget, public WindowPort {
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -144,7 +145,8 @@ class TForm1 : public QWidget, public WindowPort {
   private:
     struct Anchored {
         QWidget* widget;
-        QRect design;  // geometry at the design size, scaled
+        QRect laidOut;  // geometry at the design size, scaled
+        QRect design;   // laidOut, grown to hold the caption in the control's font
         bool right;
         bool bottom;
         bool stretch;  // anchored on all four sides
@@ -152,6 +154,8 @@ class TForm1 : public QWidget, public WindowPort {
 
     void CreateControls();
     void FitCaptions();
+    void FitToFont();
+    void LayOut();
     void Describe();
     void WireHandlers();
     template <typename Handler>
@@ -161,6 +165,7 @@ class TForm1 : public QWidget, public WindowPort {
     // The window's memory: the geometry kept at close and restored at start, the
     // server and database selected before a close or Setup, selected again after.
     void RestoreGeometry();
+    void KeepOnScreen();
     void RememberSelection();
     void SelectRememberedServer();
     void SelectRememberedDatabase();
@@ -174,7 +179,8 @@ class TForm1 : public QWidget, public WindowPort {
     MenuBar* menuBar_ = nullptr;
     QWidget* area_ = nullptr;  // the client area, which holds the controls
     std::vector<Anchored> anchored_;
-    QSize designSize_;
+    QSize laidOutSize_;  // the design size, scaled
+    QSize designSize_;   // laidOutSize_, grown with the captions
     int lastServerIndex_ = 0;
     bool activated_ = false;
     bool shown_ = false;

@@ -3,6 +3,7 @@
 // replies it shows.
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/main_window/main_window.h"
 #include "ui/qt/text.h"
@@ -15,24 +16,71 @@ QString DatabaseNameOf(const QString& line) {
     return line.section(' ', 0, 0);
 }
 
+// `place`, a window's client area with `frame` around it, moved and if need be shrunk
+// to lie whole inside `room`, but no smaller than `least`.
+QRect Inside(QRect place, const QMargins& frame, const QRect& room, QSize least) {
+    const QRect inner = room.marginsRemoved(frame);
+    place.setSize(place.size().boundedTo(inner.size()).expandedTo(least));
+    place.moveLeft(
+        std::max(inner.left(), std::min(place.left(), inner.right() + 1 - place.width())));
+    place.moveTop(
+        std::max(inner.top(), std::min(place.top(), inner.bottom() + 1 - place.height())));
+    return place;
+}
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 }  // namespace
 
-// A place that no screen shows any more (a monitor unplugged) keeps the window
-// centred where it opened.
+// The place and size kept may be another screen's, another scale's or a hand-edited
+// file's: the window keeps to the screen that holds most of it, no larger than that
+// screen and never smaller than its controls need. A place that no screen shows any
+// more (a monitor unplugged) keeps it centred where it opened.
 void TForm1::RestoreGeometry() {
     const ViewState& view = memory_->View();
+    QRect wanted = geometry();
     if (view.width && view.height)
-        resize(*view.width, *view.height);
+        wanted.setSize({*view.width, *view.height});
+    const QScreen* home = screen();
+    bool placed = false;
     if (view.x && view.y) {
-        const QRect wanted(*view.x, *view.y, width(), height());
-        for (const QScreen* screen : QGuiApplication::screens())
-            if (screen->availableGeometry().intersects(wanted)) {
-                setGeometry(wanted);
-                break;
+        wanted.moveTopLeft({*view.x, *view.y});
+        qint64 most = 0;
+        for (const QScreen* candidate : QGuiApplication::screens()) {
+            const QRect shared = candidate->availableGeometry().intersected(wanted);
+            const qint64 area = qint64{shared.width()} * shared.height();
+            if (area > most) {
+                most = area;
+                home = candidate;
+                placed = true;
             }
+        }
     }
+    if (home != nullptr) {
+        const QRect room = home->availableGeometry();
+        if (!placed)
+            wanted.moveCenter(room.center());
+        wanted = Inside(wanted, FrameOf(*this), room, minimumSize());
+    }
+    setGeometry(wanted);
     if (view.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The window's frame is known once it is shown: with it, the window still lies inside
+// its screen.
+void TForm1::KeepOnScreen() {
+    if (isMaximized() || isFullScreen() || screen() == nullptr)
+        return;
+    const QRect inside =
+        Inside(geometry(), FrameOf(*this), screen()->availableGeometry(), minimumSize());
+    if (inside != geometry())
+        setGeometry(inside);
 }
 
 void TForm1::RememberSelection() {

@@ -36,9 +36,11 @@ void SaveTextFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 void TForm1::SaveTranscriptAs() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save transcript as"),
-                                                      QDir::home().filePath("transcript.txt"),
-                                                      tr("Text files (*.txt);;All files (*)"));
+    //: The name the save dialog proposes for the transcript, in the home folder.
+    const QString name = tr("transcript.txt");
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save transcript as"), QDir::home().filePath(name),
+                                     tr("Text files (*.txt);;All files (*)"));
     if (!path.isEmpty())
         SaveTranscriptTo(path.toStdString());
 }

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,19 +20,6 @@ namespace {
 
 // Room left between a label and its neighbour.
 constexpr int kGap = 2;
-
-// The part of a button that its style gives to the caption.
-QRect CaptionRoom(QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QCheckBox*>(button))
-        element = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<QRadioButton*>(button))
-        element = QStyle::SE_RadioButtonContents;
-    return button->style()->subElementRect(element, &option, button);
-}
 
 // The part of an input line, or of a list's closed box, that its style gives to the
 // text; an input line keeps a pixel free above and below the text inside it.
@@ -84,6 +72,18 @@ double Factor(int need, int room) {
 
 }  // namespace
 
+QRect CaptionRoom(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(button))
+        element = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        element = QStyle::SE_RadioButtonContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
 Growth GrowthToFit(const QList<QWidget*>& controls) {
     Growth growth;
     auto needs = [&growth](QSize need, QSize room) {
@@ -105,6 +105,25 @@ Growth GrowthToFit(const QList<QWidget*>& controls) {
         }
     }
     return growth;
+}
+
+int WholeWidth(const QMenuBar& bar) {
+    QStyle* style = bar.style();
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+    int width = 2 * style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar) +
+                2 * style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar) + spacing;
+    for (QAction* action : bar.actions()) {
+        if (!action->isVisible())
+            continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(&bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action->text();
+        const QSize text = bar.fontMetrics().size(Qt::TextShowMnemonic, action->text());
+        width +=
+            style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, &bar).width() + spacing;
+    }
+    return width;
 }
 
 QRect Grown(const QRect& place, Growth growth) {

@@ -4,7 +4,9 @@
 // and the factor down that make every caption fit; where they fit already, nothing moves.
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
+#include <QMenuBar>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -16,11 +18,18 @@ struct Growth {
     double down = 1.0;
 };
 
+// The part of a button, check box or radio button that its style gives to the caption.
+QRect CaptionRoom(QAbstractButton* button);
+
 // What `controls` need, at their laid-out places: a button's, check box's or radio
 // button's caption inside the part its style gives to the caption, a label's text in
 // the room up to its nearest neighbour among `controls`, the text of an input line or
 // list in its height.
 Growth GrowthToFit(const QList<QWidget*>& controls);
+
+// The width that shows every menu of `bar` in one row, in the font it has: narrower,
+// the bar hides the last menus behind its extension button.
+int WholeWidth(const QMenuBar& bar);
 
 // A place laid out for the program's font, grown: its edges move, so neighbours that
 // did not overlap still do not.

@@ -1,7 +1,10 @@
 #include "ui/qt/message_box.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <deque>
 #include <exception>
 
@@ -43,6 +46,20 @@ QMessageBox::Icon IconOf(MsgKind kind) {
     return QMessageBox::NoIcon;
 }
 
+// Qt sizes a box for its title in the program's small font, but the window manager
+// draws the title in the desktop's title font beside the title bar's icon and buttons:
+// a box with a short message showed "Lexon Client" as "Le…nt". The box keeps room for
+// the title, and for an icon and three buttons about a line high each.
+void KeepRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int width = title.horizontalAdvance(box.windowTitle()) + 4 * title.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 std::optional<MsgResult> TakeAnswer() {
     if (!nextAnswers.empty()) {
         const MsgResult answer = nextAnswers.front();
@@ -66,6 +83,7 @@ MsgResult Run(QWidget* parent, const std::string& title, const std::string& text
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    KeepRoomForTitle(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgResult::Yes;

@@ -86,11 +86,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// The dialog has no cancel button: Esc closes nothing.
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    QDialog::keyPressEvent(event);
+// A desktop's font that arrives after the dialog is built, or changes while it is
+// open, fits the captions again.
+void TForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !laidOut_.empty())
+        FitCaptions();
+    QDialog::changeEvent(event);
 }
 
 void TForm2::FormActivate() {

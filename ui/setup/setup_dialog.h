@@ -49,6 +49,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
+#include <vector>
 
 #include "settings/files.h"
 #include "ui/qt/change_handlers.h"
@@ -67,7 +69,7 @@ class TForm2 : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
@@ -118,6 +120,8 @@ class TForm2 : public QDialog {
     bool activated_ = false;
     bool filled_ = false;
     bool damaged_ = false;  // the read at opening warned of a damaged file
+    // The frames and their controls at their places as laid out, before any fitting.
+    std::vector<std::pair<QWidget*, QRect>> laidOut_;
 
     QGroupBox* GroupBox2;
     QLabel* Label5;

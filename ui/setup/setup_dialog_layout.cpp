@@ -11,6 +11,8 @@
 namespace lexon {
 namespace {
 
+constexpr QSize kLaidOutSize(534, 347);
+
 template <class Control>
 Control* Place(QWidget* frame, const char* name, int left, int top, int width, int height) {
     auto* control = new Control(frame);
@@ -28,8 +30,8 @@ QLabel* PlaceLabel(QWidget* frame, const char* name, int left, int top, const QS
     return label;
 }
 
-// Enter and Esc press no button of this dialog by themselves; Enter presses the
-// button that has the focus.
+// Enter presses no button of this dialog by itself, only the button that has the
+// focus; Esc closes the dialog as Cancel does.
 QPushButton* PlaceButton(QWidget* frame, const char* name, int left, int top, int width, int height,
                          const QString& text) {
     auto* button = Place<QPushButton>(frame, name, left, top, width, height);
@@ -52,7 +54,7 @@ void TForm2::CreateControls() {
     setWindowTitle(tr("Setup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(534, 347);
+    setFixedSize(kLaidOutSize);
 
     GroupBox2 = Place<QGroupBox>(this, "GroupBox2", 0, 0, 529, 281);
     Label5 = PlaceLabel(GroupBox2, "Label5", 8, 24, tr("Server"));
@@ -115,12 +117,23 @@ void TForm2::CreateControls() {
 
 // The places above are pixels at 96 dpi in the program's font: on a screen of more
 // dots per inch, or where a caption does not fit in the font its control has, the
-// dialog and its controls grow alike. Labels keep the size of their text.
+// dialog and its controls grow alike. Labels keep the size of their text. Measured
+// from the places as laid out, so that a smaller font shrinks them again.
 void TForm2::FitCaptions() {
     const QList<QWidget*> frames = {GroupBox2, GroupBox1};
     QList<QWidget*> controls;
     for (QWidget* frame : frames)
         controls += frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (laidOut_.empty()) {
+        for (QWidget* control : frames + controls)
+            laidOut_.emplace_back(control, control->geometry());
+    }
+    for (const auto& [control, place] : laidOut_)
+        control->setGeometry(place);
+    setFixedSize(kLaidOutSize);
+    for (QWidget* control : controls)
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->adjustSize();
     const auto grow = [&](Growth growth) {
         if (growth.across == 1.0 && growth.down == 1.0)
             return;
