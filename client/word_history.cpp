@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "client/dict_client.h"
+
 namespace lexon {
 namespace {
 
@@ -23,11 +25,21 @@ std::string_view Trimmed(std::string_view word) {
     return word.substr(first, word.find_last_not_of(" \t") + 1 - first);
 }
 
-// The word without blanks at either end; empty when it is blank or holds a line end,
-// and so is not kept.
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+// The word without blanks at either end; empty when it is blank, or when it could not
+// be looked up again as it is typed: a control character (a line end among them) has
+// no place in a command line, and its DEFINE line must fit one. Checked on the UTF-8
+// that the history keeps, for a server of either kind.
 std::string_view Storable(std::string_view word) {
     word = Trimmed(word);
-    return word.find_first_of("\r\n") == std::string_view::npos ? word : std::string_view();
+    if (std::any_of(word.begin(), word.end(), IsControl) ||
+        DefineLineSize(std::string(word)) > kMostCommandLineBytes)
+        return {};
+    return word;
 }
 
 }  // namespace
@@ -56,10 +68,14 @@ WordHistory WordHistory::Parse(std::string_view text) {
     return history;
 }
 
-std::string WordHistory::Format() const {
+std::string WordHistory::Format(std::size_t mostBytes) const {
+    auto first = words_.end();
+    for (std::size_t bytes = 0; first != words_.begin() && bytes + (first - 1)->size() < mostBytes;
+         --first)
+        bytes += (first - 1)->size() + 1;
     std::string text;
-    for (const std::string& word : words_)
-        text.append(word).push_back('\n');
+    for (; first != words_.end(); ++first)
+        text.append(*first).push_back('\n');
     return text;
 }
 

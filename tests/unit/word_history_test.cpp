@@ -11,6 +11,13 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+std::string Euros(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "\xe2\x82\xac";
+    return text;
+}
+
 TEST(WordHistory, ARepeatMovesToTheEndAndTheOldestGoPastTheLimit) {
     WordHistory history = WordHistory::Parse("cat\r\n\r\ndog\n  ice cream \nzither");
     EXPECT_EQ(history.Words(), (Words{"cat", "dog", "ice cream", "zither"}));
@@ -45,6 +52,46 @@ TEST(WordHistory, ReadingAFileIsAddingItsLines) {
     added.Add("w3");
     EXPECT_EQ(WordHistory::Parse(text).Words(), added.Words());
     EXPECT_EQ(WordHistory::Parse("a\nb\na\nc\n").Words(), (Words{"b", "a", "c"}));
+}
+
+// A word from the history goes out as a typed one does, so the history keeps only
+// words that a command line can carry: no control characters, and a DEFINE line of
+// at most 1,024 bytes. Whether added or read from a planted file, such a word is
+// left out.
+TEST(WordHistory, KeepsOnlyWordsThatACommandLineCanCarry) {
+    // "DEFINE * " and CR LF leave 1,013 bytes for the word.
+    const struct {
+        std::string word;
+        bool kept;
+    } cases[] = {
+        {"esc\x1b[2J\x1b[31mred", false},
+        {"bell\a", false},
+        {"nul" + std::string(1, '\0') + "byte", false},
+        {"del\x7f", false},
+        {"tab\tinside", true},
+        {std::string(1013, 'a'), true},
+        {std::string(1014, 'a'), false},
+        {std::string(1011, 'a') + " b", false},  // quoted, two bytes more
+        {std::string(1009, 'a') + " b", true},
+        {Euros(338), false},  // bytes count, not characters
+        {Euros(337) + "ab", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.substr(0, 40));
+        WordHistory added = WordHistory::Parse("cat\n");
+        added.Add(c.word);
+        const WordHistory read = WordHistory::Parse("cat\n" + c.word + "\ndog\n");
+        EXPECT_EQ(added.Words(), c.kept ? (Words{"cat", c.word}) : (Words{"cat"}));
+        EXPECT_EQ(read.Words(), c.kept ? (Words{"cat", c.word, "dog"}) : (Words{"cat", "dog"}));
+    }
+}
+
+// The file never grows past what a start reads back: the oldest words are left out.
+TEST(WordHistory, TheFileStaysWithinWhatIsReadBack) {
+    const WordHistory history = WordHistory::Parse("alpha\nbeta\ngamma\n");
+    EXPECT_EQ(history.Format(17), "alpha\nbeta\ngamma\n");
+    EXPECT_EQ(history.Format(16), "beta\ngamma\n");
+    EXPECT_EQ(history.Format(5), "");
 }
 
 TEST(WordHistory, CompletionsPutTheHistoryFirst) {

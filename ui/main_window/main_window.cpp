@@ -138,7 +138,9 @@ void TForm1::CreateControls() {
         [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
-    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest);
+    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest,
+                               settings_.GetLockWait());
+    memory_->OnHistoryWritten([this](const WordHistory& words) { client_.LookedUp() = words; });
     zoom_ = new TranscriptZoom(Memo1, memory_->View().zoom,
                                [this](int steps) { memory_->ZoomChanged(steps); });
     navigation_ = new ReplyNavigation(this, Memo1);
