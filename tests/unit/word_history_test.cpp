@@ -1,6 +1,7 @@
 // The history of words looked up, as history.txt holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,9 @@ TEST(WordHistory, KeepsOnlyWordsThatACommandLineCanCarry) {
         {std::string(1014, 'a'), false},
         {std::string(1011, 'a') + " b", false},  // quoted, two bytes more
         {std::string(1009, 'a') + " b", true},
-        {Euros(338), false},  // bytes count, not characters
-        {Euros(337) + "ab", true},
+        // Characters count, as a code-page server gets them: one byte each.
+        {Euros(1013), true},
+        {Euros(1014), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word.substr(0, 40));
@@ -92,6 +94,17 @@ TEST(WordHistory, TheFileStaysWithinWhatIsReadBack) {
     EXPECT_EQ(history.Format(17), "alpha\nbeta\ngamma\n");
     EXPECT_EQ(history.Format(16), "beta\ngamma\n");
     EXPECT_EQ(history.Format(5), "");
+
+    // Long words of three-byte characters, each fit for a code-page server.
+    WordHistory long_words;
+    for (int i = 0; i < 400; ++i)
+        long_words.Add(std::to_string(1000 + i) + Euros(1004));
+    ASSERT_EQ(long_words.Words().size(), 400u);
+    const std::string text = long_words.Format();
+    EXPECT_LE(text.size(), WordHistory::kMostFileBytes);
+    const std::vector<std::string> back = WordHistory::Parse(text).Words();
+    EXPECT_GT(back.size(), 300u);
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), long_words.Words().end() - back.size()));
 }
 
 TEST(WordHistory, CompletionsPutTheHistoryFirst) {
