@@ -62,15 +62,16 @@ WordHistory WordHistory::Parse(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (const std::string_view word = Storable(line); !word.empty())
-            lines.push_back(word);
+        lines.push_back(line);
     }
+    // Only the lines that may still give a word are judged.
     WordHistory history;
     std::unordered_set<std::string_view> seen;
     for (auto line = lines.rbegin(); line != lines.rend() && history.words_.size() < kMostWords;
          ++line)
-        if (seen.insert(*line).second)
-            history.words_.emplace_back(*line);
+        if (const std::string_view word = Storable(*line);
+            !word.empty() && seen.insert(word).second)
+            history.words_.emplace_back(word);
     std::reverse(history.words_.begin(), history.words_.end());
     return history;
 }
