@@ -34,17 +34,22 @@ bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// The size of the line that looks the word up, in the shortest form it may go out in:
+// one byte a character, as a code-page server gets it. A server that takes UTF-8
+// refuses a longer line as it refuses a typed one.
+std::size_t ShortestDefineLine(std::string_view word) {
+    const auto continuations =
+        static_cast<std::size_t>(std::count_if(word.begin(), word.end(), IsUtf8Continuation));
+    return DefineLineSize(std::string(word)) - continuations;
+}
+
 // The word without blanks at either end; empty when it is blank, or when it could not
 // be looked up again as typed: a control character (a line end among them) has no
-// place in a command line, and its DEFINE line must fit one in the shortest form it
-// may go out in, one byte a character as a code-page server gets it. A server that
-// takes UTF-8 refuses a longer line as it refuses a typed one.
+// place in a command line, and the word must fit in one.
 std::string_view Storable(std::string_view word) {
     word = Trimmed(word);
     if (std::any_of(word.begin(), word.end(), IsControl) ||
-        DefineLineSize(std::string(word)) - static_cast<std::size_t>(std::count_if(
-                                                word.begin(), word.end(), IsUtf8Continuation)) >
-            kMostCommandLineBytes)
+        ShortestDefineLine(word) > kMostCommandLineBytes)
         return {};
     return word;
 }
