@@ -57,8 +57,8 @@ TEST(WordHistory, ReadingAFileIsAddingItsLines) {
 
 // A word from the history goes out as a typed one does, so the history keeps only
 // words that a command line can carry: no control characters, and a DEFINE line of
-// at most 1,024 bytes. Whether added or read from a planted file, such a word is
-// left out.
+// at most 1,024 bytes in the shortest form the word may take. Whether added or read
+// from a planted file, any other word is left out.
 TEST(WordHistory, KeepsOnlyWordsThatACommandLineCanCarry) {
     // "DEFINE * " and CR LF leave 1,013 bytes for the word.
     const struct {
@@ -96,15 +96,15 @@ TEST(WordHistory, TheFileStaysWithinWhatIsReadBack) {
     EXPECT_EQ(history.Format(5), "");
 
     // Long words of three-byte characters, each fit for a code-page server.
-    WordHistory long_words;
+    WordHistory longWords;
     for (int i = 0; i < 400; ++i)
-        long_words.Add(std::to_string(1000 + i) + Euros(1004));
-    ASSERT_EQ(long_words.Words().size(), 400u);
-    const std::string text = long_words.Format();
+        longWords.Add(std::to_string(1000 + i) + Euros(1004));
+    ASSERT_EQ(longWords.Words().size(), 400u);
+    const std::string text = longWords.Format();
     EXPECT_LE(text.size(), WordHistory::kMostFileBytes);
     const std::vector<std::string> back = WordHistory::Parse(text).Words();
     EXPECT_GT(back.size(), 300u);
-    EXPECT_TRUE(std::equal(back.begin(), back.end(), long_words.Words().end() - back.size()));
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), longWords.Words().end() - back.size()));
 }
 
 TEST(WordHistory, CompletionsPutTheHistoryFirst) {
