@@ -387,21 +387,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Closes the connection and saves the settings. A configuration that could not be
 // read whole is not written back: that would replace the stored servers by what the
 // damaged files yielded, an empty list at worst. When saving fails the user chooses
-// whether to close all the same.
+// whether to close all the same. What the window keeps of its own comes after the
+// settings, so that another copy's long save is waited for once before the question,
+// and a window kept open writes it at its real close.
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
-    RememberAtClose();
-    if (!readOnce_)
-        return true;
-    try {
-        client_.SaveSettings();
-    } catch (const std::exception& e) {
-        MessageBoxes::ShowError(this, e.what());
-        return MessageBoxes::Show(
-                   this, Tr("lexon::TForm1", "The settings could not be saved. Close anyway?"),
-                   MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
+    if (readOnce_) {
+        try {
+            client_.SaveSettings();
+        } catch (const std::exception& e) {
+            MessageBoxes::ShowError(this, e.what());
+            if (MessageBoxes::Show(
+                    this, Tr("lexon::TForm1", "The settings could not be saved. Close anyway?"),
+                    MsgKind::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+                return false;
+        }
     }
+    RememberAtClose();
     return true;
 }
 
