@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -45,15 +46,21 @@ bool TakeBack(std::string_view& text, Wanted wanted, std::size_t exactly, char s
 
 }  // namespace
 
-bool IsPendingName(std::string_view fileName, std::string_view suffix) {
+std::optional<std::string_view> PendingTarget(std::string_view fileName) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     const auto hex = [&](char c) { return digit(c) || (c >= 'a' && c <= 'f'); };
     if (!fileName.ends_with(".new"))
-        return false;
+        return std::nullopt;
     fileName.remove_suffix(4);
-    return TakeBack(fileName, hex, 8, '-') && TakeBack(fileName, digit, 0, '-') &&
-           TakeBack(fileName, digit, 0, '.') && fileName.size() > suffix.size() &&
-           fileName.ends_with(suffix);
+    if (TakeBack(fileName, hex, 8, '-') && TakeBack(fileName, digit, 0, '-') &&
+        TakeBack(fileName, digit, 0, '.'))
+        return fileName;
+    return std::nullopt;
+}
+
+bool IsPendingName(std::string_view fileName, std::string_view suffix) {
+    const std::optional<std::string_view> target = PendingTarget(fileName);
+    return target && target->size() > suffix.size() && target->ends_with(suffix);
 }
 
 }  // namespace lexon

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ unsigned long CurrentProcessId();
 // A name beside `target` for its new contents that no other process or thread uses:
 // `target` + ".<pid>-<n>-<random>.new".
 std::filesystem::path PendingName(const std::filesystem::path& target);
+
+// The name of the file that `fileName` is such a name for; nothing when it is none.
+std::optional<std::string_view> PendingTarget(std::string_view fileName);
 
 // Whether `fileName` is such a name given to a file whose name ends in `suffix`.
 bool IsPendingName(std::string_view fileName, std::string_view suffix);

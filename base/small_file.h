@@ -14,4 +14,9 @@ namespace lexon {
 // it is missing, unreadable, of another kind, or larger.
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most);
 
+// For a file of lines that may have outgrown what is read of it: the newest whole
+// lines of at most `most` bytes in all, the whole file when it is that small. Nothing
+// when it is missing, unreadable or of another kind.
+std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most);
+
 }  // namespace lexon

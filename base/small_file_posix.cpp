@@ -9,23 +9,18 @@
 #include "base/small_file.h"
 
 namespace lexon {
+namespace {
 
-// Opening without blocking returns at once for a FIFO with no writer; the kind and
-// size are checked on what was opened, so nothing can be swapped in between.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size < 0 || static_cast<std::size_t>(status.st_size) > most)
-        return std::nullopt;
-    // Room for what the file holds and one byte more, which tells whether it grew
-    // while it was read; the room grows up to one byte past the limit.
-    std::string data(static_cast<std::size_t>(status.st_size) + 1, '\0');
+// Reads from the descriptor's place, `expected` bytes or a few more: at most `most`.
+// Room for one byte more tells whether the file grew while it was read, which gives
+// nothing; the room grows up to one byte past the limit.
+std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t most) {
+    std::string data(expected + 1, '\0');
     std::size_t got = 0;
     while (!(got == data.size() && data.size() > most)) {
         if (got == data.size())
             data.resize(std::min(2 * data.size(), most + 1));
-        const ssize_t n = ::read(fd.get(), data.data() + got, data.size() - got);
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -37,6 +32,40 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     if (got > most)
         return std::nullopt;
     data.resize(got);
+    return data;
+}
+
+// Opening without blocking returns at once for a FIFO with no writer; the kind and
+// size are checked on what was opened, so nothing can be swapped in between. Reads
+// the whole file when it holds at most `most` bytes; a larger one only when `newest`,
+// its last `most` bytes and the one before them.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most,
+                                           bool newest) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size < 0)
+        return std::nullopt;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size <= most)
+        return ReadUpTo(fd.get(), size, most);
+    if (!newest || ::lseek(fd.get(), static_cast<off_t>(size - most - 1), SEEK_SET) < 0)
+        return std::nullopt;
+    return ReadUpTo(fd.get(), most + 1, most + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
+    return ReadRegularFile(path, most, false);
+}
+
+std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most) {
+    std::optional<std::string> data = ReadRegularFile(path, most, true);
+    // Past the limit, the first line read is cut, unless the byte before the limit
+    // ends the line before it.
+    if (data && data->size() > most)
+        data->erase(0, std::min(data->find('\n'), data->size() - 1) + 1);
     return data;
 }
 

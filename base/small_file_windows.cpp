@@ -6,32 +6,20 @@
 #include "base/small_file.h"
 
 namespace lexon {
+namespace {
 
-// A named pipe or a device in the file's place is refused by its type before any read;
-// the kind and size are checked on what was opened, so nothing can be swapped in
-// between.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
-    const Handle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    LARGE_INTEGER size{};
-    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !::GetFileInformationByHandle(file.get(), &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
-        !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
-        static_cast<unsigned long long>(size.QuadPart) > most)
-        return std::nullopt;
-    // Room for what the file holds and one byte more, which tells whether it grew
-    // while it was read; the room grows up to one byte past the limit.
-    std::string data(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+// Reads from the handle's place, `expected` bytes or a few more: at most `most`.
+// Room for one byte more tells whether the file grew while it was read, which gives
+// nothing; the room grows up to one byte past the limit.
+std::optional<std::string> ReadUpTo(HANDLE file, std::size_t expected, std::size_t most) {
+    std::string data(expected + 1, '\0');
     std::size_t got = 0;
     while (!(got == data.size() && data.size() > most)) {
         if (got == data.size())
             data.resize(std::min(2 * data.size(), most + 1));
         DWORD n = 0;
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(data.size() - got, 1 << 20));
-        if (!::ReadFile(file.get(), data.data() + got, want, &n, nullptr))
+        if (!::ReadFile(file, data.data() + got, want, &n, nullptr))
             return std::nullopt;
         if (n == 0)
             break;
@@ -40,6 +28,47 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     if (got > most)
         return std::nullopt;
     data.resize(got);
+    return data;
+}
+
+// A named pipe or a device in the file's place is refused by its type before any read;
+// the kind and size are checked on what was opened, so nothing can be swapped in
+// between. Reads the whole file when it holds at most `most` bytes; a larger one only
+// when `newest`, its last `most` bytes and the one before them.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most,
+                                           bool newest) {
+    const Handle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    LARGE_INTEGER size{};
+    if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+        !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0)
+        return std::nullopt;
+    const auto bytes = static_cast<unsigned long long>(size.QuadPart);
+    if (bytes <= most)
+        return ReadUpTo(file.get(), static_cast<std::size_t>(bytes), most);
+    LARGE_INTEGER from{};
+    from.QuadPart = static_cast<LONGLONG>(bytes - most - 1);
+    if (!newest || !::SetFilePointerEx(file.get(), from, nullptr, FILE_BEGIN))
+        return std::nullopt;
+    return ReadUpTo(file.get(), most + 1, most + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
+    return ReadRegularFile(path, most, false);
+}
+
+std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most) {
+    std::optional<std::string> data = ReadRegularFile(path, most, true);
+    // Past the limit, the first line read is cut, unless the byte before the limit
+    // ends the line before it.
+    if (data && data->size() > most)
+        data->erase(0, std::min(data->find('\n'), data->size() - 1) + 1);
     return data;
 }
 

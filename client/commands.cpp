@@ -38,10 +38,6 @@ std::string QuoteWord(const std::string& word) {
 
 namespace {
 
-// RFC 2229 section 2.2: a command line, CR LF included, holds at most 1,024 bytes.
-// A server may cut a longer one or take its rest for another command.
-constexpr std::size_t kMaxCommandLine = 1024;
-
 std::string DefineLine(const std::string& word, const std::string& database) {
     return "DEFINE " + database + " " + QuoteWord(WithoutOuterBlanks(word)) + "\r\n";
 }
@@ -53,6 +49,10 @@ std::string MatchLine(const std::string& word, const std::string& database,
 }
 
 }  // namespace
+
+std::size_t DefineLineSize(const std::string& word) {
+    return DefineLine(word, "*").size();
+}
 
 std::string WithoutOuterBlanks(const std::string& typed) {
     const std::size_t first = typed.find_first_not_of(" \t");
@@ -102,7 +102,7 @@ std::string DictClient::SelectedDatabaseName() {
 }
 
 bool DictClient::FitsCommandLine(const std::string& line) {
-    if (line.size() <= kMaxCommandLine)
+    if (line.size() <= kMostCommandLineBytes)
         return true;
     AddLine(window_, Tr("Client", "! Not sent: a command line may hold at most 1024 bytes"));
     return false;
@@ -111,13 +111,14 @@ bool DictClient::FitsCommandLine(const std::string& line) {
 // `word` is as it goes out: in UTF-8 for a server that speaks it.
 void DictClient::Define(const std::string& word, const std::string& database) {
     lastWord_ = word;
-    lookedUp_.Add(CommandUTF8() ? word : Local2Unicode(word));
-    window_.WordLookedUp();
+    const std::string utf8 = CommandUTF8() ? word : Local2Unicode(word);
+    lookedUp_.Add(utf8);
+    window_.WordLookedUp(utf8);
     // The server's default strategy (RFC 2229 section 3.3) finds what it thinks close;
     // for a word that just fits a DEFINE the question is a byte too long, and is not
     // asked.
     std::string match = MatchLine(word, database, ".");
-    if (match.size() > kMaxCommandLine)
+    if (match.size() > kMostCommandLineBytes)
         match.clear();
     SendCommand(DefineLine(word, database), {Awaited::Definitions, word, std::move(match)});
 }

@@ -208,6 +208,13 @@ std::string WithoutOuterBlanks(const std::string& typed);
 // quoted string; a word the user already quoted goes out as typed.
 std::string QuoteWord(const std::string& word);
 
+// RFC 2229 section 2.2: a command line, CR LF included, holds at most 1,024 bytes.
+// A server may cut a longer one or take its rest for another command.
+inline constexpr std::size_t kMostCommandLineBytes = 1024;
+
+// The size of the line that looks `word` up in all databases.
+std::size_t DefineLineSize(const std::string& word);
+
 // The word of a match line, `database "word"` (RFC 2229 sections 2.2 and 3.3.1), with
 // a quoted string's escapes undone; nothing for a line that holds none.
 std::string MatchedWord(std::string_view line);

@@ -31,8 +31,8 @@ class WindowPort {
     virtual void MarkReplyStart() {}
     virtual void ShowReplyStart() {}
 
-    // A word has joined the words looked up (DictClient::LookedUp).
-    virtual void WordLookedUp() {}
+    // A word has been looked up, in UTF-8 as DictClient::LookedUp keeps it.
+    virtual void WordLookedUp(const std::string& /*word*/) {}
 
     // The words that complete `text`, the input line's text when they were asked for
     // (UTF-8 both); none when the server has none.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "client/dict_client.h"
+
 namespace lexon {
 namespace {
 
@@ -23,11 +25,33 @@ std::string_view Trimmed(std::string_view word) {
     return word.substr(first, word.find_last_not_of(" \t") + 1 - first);
 }
 
-// The word without blanks at either end; empty when it is blank or holds a line end,
-// and so is not kept.
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
+bool IsUtf8Continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The size of the line that looks the word up, in the shortest form it may go out in:
+// one byte a character, as a code-page server gets it. A server that takes UTF-8
+// refuses a longer line as it refuses a typed one.
+std::size_t ShortestDefineLine(std::string_view word) {
+    const auto continuations =
+        static_cast<std::size_t>(std::count_if(word.begin(), word.end(), IsUtf8Continuation));
+    return DefineLineSize(std::string(word)) - continuations;
+}
+
+// The word without blanks at either end; empty when it is blank, or when it could not
+// be looked up again as typed: a control character (a line end among them) has no
+// place in a command line, and the word must fit in one.
 std::string_view Storable(std::string_view word) {
     word = Trimmed(word);
-    return word.find_first_of("\r\n") == std::string_view::npos ? word : std::string_view();
+    if (std::any_of(word.begin(), word.end(), IsControl) ||
+        ShortestDefineLine(word) > kMostCommandLineBytes)
+        return {};
+    return word;
 }
 
 }  // namespace
@@ -43,23 +67,28 @@ WordHistory WordHistory::Parse(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (const std::string_view word = Storable(line); !word.empty())
-            lines.push_back(word);
+        lines.push_back(line);
     }
+    // Only the lines that may still give a word are judged.
     WordHistory history;
     std::unordered_set<std::string_view> seen;
     for (auto line = lines.rbegin(); line != lines.rend() && history.words_.size() < kMostWords;
          ++line)
-        if (seen.insert(*line).second)
-            history.words_.emplace_back(*line);
+        if (const std::string_view word = Storable(*line);
+            !word.empty() && seen.insert(word).second)
+            history.words_.emplace_back(word);
     std::reverse(history.words_.begin(), history.words_.end());
     return history;
 }
 
-std::string WordHistory::Format() const {
+std::string WordHistory::Format(std::size_t mostBytes) const {
+    auto first = words_.end();
+    for (std::size_t bytes = 0; first != words_.begin() && bytes + (first - 1)->size() < mostBytes;
+         --first)
+        bytes += (first - 1)->size() + 1;
     std::string text;
-    for (const std::string& word : words_)
-        text.append(word).push_back('\n');
+    for (; first != words_.end(); ++first)
+        text.append(*first).push_back('\n');
     return text;
 }
 

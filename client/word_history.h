@@ -13,15 +13,20 @@ namespace lexon {
 class WordHistory {
   public:
     static constexpr std::size_t kMostWords = 1000;
+    // The largest file that is read.
+    static constexpr std::size_t kMostFileBytes = 1024 * 1024;
 
     // The words of a history file's text; blank lines and a line end of CR LF or LF
-    // alike are read, and only the newest kMostWords are kept.
+    // alike are read, a line that Add would not keep is left out, and only the newest
+    // kMostWords are kept.
     static WordHistory Parse(std::string_view text);
-    // The file's text: each word followed by LF.
-    std::string Format() const;
+    // The file's text: each word followed by LF, the newest words that fit in
+    // `mostBytes`, so that the file is read back whole.
+    std::string Format(std::size_t mostBytes = kMostFileBytes) const;
 
-    // Adds a word in UTF-8; blanks at either end are not part of it, and a word that
-    // holds a line end or is empty is not kept.
+    // Adds a word in UTF-8; blanks at either end are not part of it. A word that is
+    // empty, holds a control character or would not fit in a command line is not
+    // kept: what the history offers must be fit to be sent as it stands.
     void Add(std::string_view word);
 
     const std::vector<std::string>& Words() const { return words_; }

@@ -80,6 +80,7 @@ class SettingsFiles {
 
     // How a save waits while another copy of the program saves into the same folder.
     void SetLockWait(LockWait& wait) { lockWait_ = &wait; }
+    LockWait& GetLockWait() const { return *lockWait_; }
 
     const std::filesystem::path& Base() const { return base_; }
     std::filesystem::path MainFile() const { return base_ / "lexon.ini"; }

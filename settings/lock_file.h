@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace lexon {
 
@@ -17,8 +18,13 @@ bool TryLockFile(std::intptr_t handle, const std::filesystem::path& path);
 // Closes the file, which releases the lock.
 void CloseLockFile(std::intptr_t handle);
 
-// Removes the temporary files of settings files ("*.ini") directly in `folder` and in
-// its servers folder, reached without following a link.
+// Whether `fileName` is the temporary file of a save: of a settings file ("*.ini"),
+// or of the window's history.txt. Another file being saved into the folder (a
+// transcript) is not one.
+bool IsSaveLeftover(std::string_view fileName);
+
+// Removes the temporary files of saves directly in `folder` and in its servers folder,
+// reached without following a link.
 void RemoveSettingsLeftovers(const std::filesystem::path& folder);
 
 }  // namespace lexon

@@ -27,6 +27,10 @@ LockWait& SleepingLockWait() {
     return sleeping;
 }
 
+bool IsSaveLeftover(std::string_view fileName) {
+    return IsPendingName(fileName, ".ini") || PendingTarget(fileName) == kHistoryFileName;
+}
+
 SaveLock::SaveLock(const std::filesystem::path& folder, LockWait& wait) : folder_(folder) {
     const std::filesystem::path path = folder / kLockName;
     handle_ = OpenLockFile(path);

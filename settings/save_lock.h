@@ -8,6 +8,11 @@
 
 namespace lexon {
 
+// The files that the window keeps for itself beside the settings; they are written
+// under the same lock.
+inline constexpr const char* kViewFileName = "view.ini";
+inline constexpr const char* kHistoryFileName = "history.txt";
+
 // How long a save waits for another copy's save before it gives up.
 inline constexpr std::chrono::seconds kSaveLockPatience{5};
 
@@ -35,8 +40,9 @@ class SaveLock {
     ~SaveLock();
 
     // Removes the temporary files that a save or a first start killed part way left
-    // beside the settings files of the folder and of its servers folder. Only the
-    // holder may: another copy's save writes such files while it holds the lock.
+    // beside the settings files (and the window's files) of the folder and of its
+    // servers folder. Only the holder may: another copy's save writes such files while
+    // it holds the lock.
     void RemoveLeftovers() const;
 
   private:

@@ -13,8 +13,8 @@
 namespace lexon {
 namespace {
 
-// Removes the temporary files of settings files ("*.ini") directly in the folder
-// `name` of `parentFd`, reached without following a link.
+// Removes the temporary files of saves directly in the folder `name` of `parentFd`,
+// reached without following a link.
 void RemoveLeftoversIn(int parentFd, const char* name) {
     const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -25,7 +25,7 @@ void RemoveLeftoversIn(int parentFd, const char* name) {
         return;
     }
     while (const dirent* entry = ::readdir(dir))
-        if (IsPendingName(entry->d_name, ".ini"))
+        if (IsSaveLeftover(entry->d_name))
             ::unlinkat(fd, entry->d_name, 0);
     ::closedir(dir);
 }

@@ -29,7 +29,7 @@ void RemoveLeftoversIn(const std::filesystem::path& folder) {
     do {
         const std::filesystem::path path = folder / found.cFileName;
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            IsPendingName(path.filename().string(), ".ini"))
+            IsSaveLeftover(path.filename().string()))
             ::DeleteFileW(path.c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

@@ -2,6 +2,8 @@
 // forward through the replies in the transcript.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/word_history.h"
 #include "support/main_window_fixture.h"
 #include "support/peers.h"
 #include "ui/main_window/main_window.h"
@@ -74,6 +77,71 @@ TEST_F(HistoryTest, AWordLookedUpIsWrittenWithoutAClose) {
                    HistoryLines() == std::vector<std::string>{"cat"};
         },
         10000));
+}
+
+// The Go menu shows each word as it was typed: an "&" in it marks no shortcut key.
+TEST_F(HistoryTest, TheGoMenuShowsWordsAsTyped) {
+    WriteBytes(base / "history.txt", "cat\nR&D\nTom && Jerry\n");
+    Start();
+    QMenu* go = form->Menus().Go;
+    emit go->aboutToShow();
+    const QList<QAction*> entries = go->actions();
+    ASSERT_GE(entries.size(), 3);
+    const std::vector<QString> words = {"Tom && Jerry", "R&D", "cat"};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QString text = entries[entries.size() - 3 + static_cast<int>(i)]->text();
+        EXPECT_TRUE(QKeySequence::mnemonic(text).isEmpty()) << text.toStdString();
+        // What the menu draws: "&&" is one "&", a lone "&" underlines the next letter.
+        QString drawn;
+        for (int at = 0; at < text.size(); ++at)
+            if (text[at] != '&' || (++at < text.size() && text[at] == '&'))
+                drawn += text[at];
+        EXPECT_EQ(drawn, words[i]);
+    }
+    entries[entries.size() - 2]->trigger();
+    EXPECT_NE(form->TranscriptText().find("< R&D\r\n"), std::string::npos);
+}
+
+// A history.txt that has outgrown what a start reads (written by an older version, or
+// by hand) gives its newest words, and the next write keeps them.
+TEST_F(HistoryTest, AnOvergrownFileGivesItsNewestWordsAndKeepsThem) {
+    const auto word = [](int i) { return "word" + std::to_string(i) + std::string(1000, 'x'); };
+    std::string planted;
+    for (int i = 0; i < 1100; ++i)
+        planted += word(i) + "\n";
+    ASSERT_GT(planted.size(), WordHistory::kMostFileBytes);
+    WriteBytes(base / "history.txt", planted);
+    Start();
+    ASSERT_EQ(form->RecentWords(1), std::vector<QString>{QString::fromStdString(word(1099))});
+    form->Client().LookUp("cat");
+    ASSERT_TRUE(form->close());
+
+    const std::vector<std::string> lines = HistoryLines();
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front(), word(101));
+    EXPECT_EQ(lines[998], word(1099));
+    EXPECT_EQ(lines.back(), "cat");
+}
+
+// Two windows on one settings folder (two sessions of one user): each write takes in
+// the words the other wrote, so neither loses the other's, and the window lists them.
+TEST_F(HistoryTest, TwoWindowsOnOneFolderKeepEachOthersWords) {
+    WriteBytes(base / "history.txt", "old\nshared\n");
+    Start();
+    TForm1 other(files, base.path());
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->Client().LookUp("cat");
+    other.Client().LookUp("dog");
+    other.Client().LookUp("shared");
+    ASSERT_TRUE(other.close());
+    EXPECT_EQ(HistoryLines(), (std::vector<std::string>{"old", "dog", "shared"}));
+
+    form->Client().LookUp("emu");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return HistoryLines().size() == 5; }, 10000));
+    EXPECT_EQ(HistoryLines(), (std::vector<std::string>{"old", "dog", "shared", "cat", "emu"}));
+    EXPECT_EQ(form->RecentWords(5), (std::vector<QString>{"emu", "cat", "shared", "dog", "old"}));
 }
 
 // Alt+Left and Alt+Right, and the mouse's back and forward buttons, move the view

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include <QTest>
 #include <QTimer>
@@ -55,7 +56,13 @@ TEST_F(MainWindowPosixTest, PickingAnotherServerAbandonsAnAttemptUnderWay) {
 // waits a while with the window answering, then asks whether to close anyway.
 TEST_F(MainWindowPosixTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     ShowAndActivate();
-    const auto before = SettingsSnapshot();
+    // What the window keeps of its own (the text size, the words looked up) waits for
+    // the lock as the settings do, and removes what a killed write left.
+    QTest::keyClick(form->Edit1, Qt::Key_Plus, Qt::ControlModifier);
+    form->Client().LookUp("cat");
+    const std::filesystem::path leftover = base / "history.txt.4242-1-0badf00d.new";
+    WriteBytes(leftover, "half written");
+    const auto before = Snapshot();
     OtherCopyHoldingLock other(base.path());
     int ticks = 0;
     QTimer timer;
@@ -69,7 +76,13 @@ TEST_F(MainWindowPosixTest, CloseWhileAnotherCopySavesWaitsAnsweringThenAsks) {
     EXPECT_EQ(BoxTexts()[0], "The settings are being saved by another copy of the program");
     EXPECT_EQ(MessageBoxes::ShownBoxes()[1].buttons, MsgButtons::YesNo);
     EXPECT_GT(ticks, 10) << "the window's events went on while it waited";
-    EXPECT_EQ(SettingsSnapshot(), before);
+    EXPECT_EQ(Snapshot(), before);
+
+    other.Release();
+    ASSERT_TRUE(form->close());
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(ReadBytes(base / "view.ini").starts_with("Zoom=1\n"));
+    EXPECT_EQ(ReadBytes(base / "history.txt"), "cat\n");
 }
 
 // SIGTERM, as a session's logout sends it, ends a program that waits for another

@@ -48,7 +48,7 @@ class MainWindowFixture : public SettingsFixture {
         QApplication::processEvents();
     }
     // The settings files alone: what the window keeps of its own (view.ini,
-    // history.txt) is written at every close.
+    // history.txt) is written at close.
     std::map<std::string, std::string> SettingsSnapshot() const {
         std::map<std::string, std::string> snapshot = Snapshot();
         snapshot.erase("view.ini");

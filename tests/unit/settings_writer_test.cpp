@@ -267,9 +267,12 @@ TEST_F(SettingsWriterTest, WaitsForAnotherCopysSaveAtMostAWhile) {
 TEST_F(SettingsWriterTest, RemovesLeftoverTemporaryFilesOfEverySettingsFile) {
     const std::vector<std::filesystem::path> leftovers = {
         base / "lexon.ini.4242-1-0badf00d.new", base / "utf8.ini.4242-2-deadbeef.new",
+        base / "history.txt.4242-3-cafebabe.new",
         base.path() / "servers" / "a.example.ini.99-7-01234567.new"};
-    const std::vector<std::filesystem::path> kept = {base / "utf8.ini", base / "utf8.ini.bak",
-                                                     base / "notes.new"};
+    // A text file being saved into the folder, such as a transcript, is no leftover.
+    const std::vector<std::filesystem::path> kept = {
+        base / "utf8.ini", base / "utf8.ini.bak", base / "notes.new",
+        base / "transcript.txt.4242-4-cafebabe.new", base / "my history.txt.4242-5-cafebabe.new"};
     for (const auto& path : leftovers)
         WriteBytes(path, "half written");
     for (const auto& path : kept)

@@ -33,5 +33,42 @@ TEST(SmallFileTest, ReadsUpToTheLimitAndNoFurther) {
     }
 }
 
+// A file over the limit gives its newest whole lines that fit, never a line cut in
+// two; a file within it is read whole.
+TEST(SmallFileTest, ReadsTheNewestWholeLinesUpToTheLimit) {
+    const struct {
+        std::string text;
+        std::size_t most;
+        std::string got;
+    } cases[] = {
+        {"one\ntwo\nthree\n", 14, "one\ntwo\nthree\n"},
+        {"one\ntwo\nthree\n", 13, "two\nthree\n"},
+        {"one\ntwo\nthree\n", 10, "two\nthree\n"},
+        {"one\ntwo\nthree\n", 9, "three\n"},
+        {"one\ntwo\nthree\n", 5, ""},
+        {"one\ntwo\n", 4, "two\n"},
+        {"one\ntwo", 5, "two"},
+        {"", 5, ""},
+    };
+    test::TempDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " within " + std::to_string(c.most));
+        test::WriteBytes(folder / "file", c.text);
+        EXPECT_EQ(ReadNewestLines(folder / "file", c.most), c.got);
+    }
+
+    std::string big;
+    for (int i = 0; big.size() < 3 << 20; ++i)
+        big += "line " + std::to_string(i) + "\n";
+    test::WriteBytes(folder / "file", big);
+    const std::optional<std::string> tail = ReadNewestLines(folder / "file", 1 << 20);
+    ASSERT_TRUE(tail.has_value());
+    EXPECT_LE(tail->size(), std::size_t{1} << 20);
+    EXPECT_GT(tail->size(), (std::size_t{1} << 20) - 20);
+    EXPECT_TRUE(big.ends_with(*tail));
+    EXPECT_EQ(big[big.size() - tail->size() - 1], '\n');
+    EXPECT_FALSE(ReadNewestLines(folder / "missing", 16).has_value());
+}
+
 }  // namespace
 }  // namespace lexon

@@ -139,7 +139,9 @@ void TForm1::CreateControls() {
         [this](int start, const QString& shown) { styler_->Appended(start, shown); });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
-    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest);
+    memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest,
+                               settings_.GetLockWait());
+    memory_->OnHistoryWritten([this](const WordHistory& words) { client_.LookedUp() = words; });
     zoom_ = new TranscriptZoom(Memo1, memory_->View().zoom,
                                [this](int steps) { memory_->ZoomChanged(steps); });
     navigation_ = new ReplyNavigation(this, Memo1);
@@ -419,21 +421,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Closes the connection and saves the settings. A configuration that could not be
 // read whole is not written back: that would replace the stored servers by what the
 // damaged files yielded, an empty list at worst. When saving fails the user chooses
-// whether to close all the same.
+// whether to close all the same. What the window keeps of its own comes after the
+// settings, so that another copy's long save is waited for once before the question,
+// and a window kept open writes it at its real close.
 bool TForm1::FormClose() {
     if (socket_.Active())
         socket_.Close();
-    RememberAtClose();
-    if (!readOnce_)
-        return true;
-    try {
-        client_.SaveSettings();
-    } catch (const std::exception& e) {
-        MessageBoxes::ShowError(this, e.what());
-        return MessageBoxes::Show(
-                   this, Tr("lexon::TForm1", "The settings could not be saved. Close anyway?"),
-                   MsgKind::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;
+    if (readOnce_) {
+        try {
+            client_.SaveSettings();
+        } catch (const std::exception& e) {
+            MessageBoxes::ShowError(this, e.what());
+            if (MessageBoxes::Show(
+                    this, Tr("lexon::TForm1", "The settings could not be saved. Close anyway?"),
+                    MsgKind::Confirmation, MsgButtons::YesNo) != MsgResult::Yes)
+                return false;
+        }
     }
+    RememberAtClose();
     return true;
 }
 

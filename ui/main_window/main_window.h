@@ -131,7 +131,7 @@ class TForm1 : public QWidget, public WindowPort {
     std::string DatabaseText() const override;
     void SetConnected(bool connected) override;
     void ShowCompletions(const std::string& text, const std::vector<std::string>& words) override;
-    void WordLookedUp() override;
+    void WordLookedUp(const std::string& word) override;
     MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
 
   protected:

@@ -127,12 +127,11 @@ void TForm1::RememberAtClose() {
     }
     view.maximized = isMaximized();
     view.zoom = zoom_->Steps();
-    memory_->SaveView();
-    memory_->SaveHistory(client_.LookedUp());
+    memory_->SaveAll();
 }
 
-void TForm1::WordLookedUp() {
-    memory_->HistoryChanged(client_.LookedUp());
+void TForm1::WordLookedUp(const std::string& word) {
+    memory_->WordLookedUp(word);
 }
 
 void TForm1::GoBack() {

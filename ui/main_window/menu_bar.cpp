@@ -82,7 +82,8 @@ void MenuBar::ListRecentWords() {
     for (QAction* old : std::exchange(recent_, {}))
         delete old;
     for (const QString& word : window_.RecentWords()) {
-        QAction* action = Go->addAction(word);
+        // As typed: an "&" in a word marks no shortcut key.
+        QAction* action = Go->addAction(QString(word).replace('&', "&&"));
         connect(action, &QAction::triggered, this, [this, word] { window_.LookUp(word); });
         recent_.push_back(action);
     }
