@@ -7,6 +7,8 @@
 // - answer_ms: the longest time a key press waited for the window while the flood
 //   ran, at most 1000 being the aim. The key presses come from another thread every
 //   50 ms, posted to the input line as the platform posts its input events.
+// A completion reply of 20 words of 1 MiB: how much the process grows, and the
+// longest wait of a key press (at most 100 MB and 100 ms are the aims).
 // And a 16 MiB definition arriving on a full transcript (16 MiB of lines that hold the
 // word looked for), once with the find bar open on that word and once with it
 // closed, each in a fresh process: the time from the look-up until the reply is
@@ -23,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -238,7 +242,8 @@ struct FloodedWindow {
     std::optional<lexon::TForm1> form;
 
     explicit FloodedWindow(const Flood& flood)
-        : server([&flood](int fd) { ServeFlood(fd, flood); }) {
+        : FloodedWindow([&flood](int fd) { ServeFlood(fd, flood); }) {}
+    explicit FloodedWindow(std::function<void(int)> serve) : server(std::move(serve)) {
         std::filesystem::create_directories(folder / "servers");
         std::filesystem::copy_file(std::filesystem::path(LEXON_SOURCE_DIR) / "data" / "utf8.ini",
                                    folder / "utf8.ini");
@@ -336,8 +341,62 @@ int ReplyWithFindBarAsChild(bool open) {
     return 0;
 }
 
+// A completion reply of 20 words of 1 MiB each, then one of a usual size: a fresh
+// process connects the window, types "lexi" into its input line and waits until the
+// list offers that word. Prints the peak resident size at the end, the longest wait
+// of a key press and the peak resident size before the typing, in KiB and
+// microseconds.
+int CompletionFloodAsChild() {
+    FloodedWindow window([](int fd) {
+        if (!GreetAndAwaitCommand(fd, "220 flood server\r\n") ||
+            !GreetAndAwaitCommand(fd,
+                                  "111 1 strategies available\r\nprefix \"Match "
+                                  "prefixes\"\r\n.\r\n250 ok\r\n"))
+            return;
+        std::string reply = "152 21 matches found\r\n";
+        for (int i = 0; i < 20; ++i)
+            reply += "db \"lexi" + std::string(1 << 20, static_cast<char>('a' + i)) + "\"\r\n";
+        SendAll(fd, reply + "db \"lexicon\"\r\n.\r\n250 ok\r\n");
+    });
+    lexon::TForm1& form = *window.form;
+    form.Client().Button1Click();
+    Spin([&] { return form.TranscriptText().find("220 ") != std::string::npos; },
+         std::chrono::seconds(5));
+    const long before = PeakResidentKiB();
+    KeyProbe probe(form.Edit1);
+    for (const char c : std::string("lexi")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form.Edit1, &key);
+    }
+    QListWidget* list = form.Completions().List();
+    Spin([list] { return list->isVisible() && list->count() > 0; }, std::chrono::seconds(30));
+    Spin([] { return false; }, std::chrono::milliseconds(500));  // what the window does after
+    probe.Stop();
+    form.Client().DropConnection();
+    std::printf("%ld %ld %ld\n", PeakResidentKiB(), static_cast<long>(probe.LongestMs() * 1000),
+                before);
+    return 0;
+}
+
 using lexon::bench::ChildFigures;
 using lexon::bench::RunChild;
+
+// The child's figures: the peak resident size after and before the completion reply,
+// and the longest wait of a key press meanwhile.
+void BM_CompletionFlood(benchmark::State& state) {
+    ChildFigures figures;
+    for (auto _ : state)
+        figures = RunChild("completion");
+    if (figures.kib == 0) {
+        state.SkipWithError("the child printed nothing");
+        return;
+    }
+    const double grownMB = static_cast<double>(figures.kib - figures.moreMicros) * 1024 / 1e6;
+    const double answerMs = static_cast<double>(figures.micros) / 1000;
+    state.counters["grown_MB"] = grownMB;
+    state.counters["answer_ms"] = answerMs;
+    state.counters["within"] = grownMB <= 100 && answerMs <= 100 ? 1 : 0;
+}
 
 // The child's figures are times here: until the reply was shown, the longest wait of a
 // key press, and until the find bar had counted the matches.
@@ -385,6 +444,8 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     lexon::ApplyProgramLook();
+    if (argc == 2 && std::strcmp(argv[1], "--child=completion") == 0)
+        return CompletionFloodAsChild();
     if (argc == 2 && std::strncmp(argv[1], "--child=find/", 13) == 0)
         return ReplyWithFindBarAsChild(std::strcmp(argv[1] + 13, "open") == 0);
     if (argc == 2 && std::strncmp(argv[1], "--child=", 8) == 0) {
@@ -403,6 +464,9 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
         }
     benchmark::RegisterBenchmark("BM_ReplyWithFindBar", BM_ReplyWithFindBar)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CompletionFlood", BM_CompletionFlood)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
