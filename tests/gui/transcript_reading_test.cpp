@@ -273,13 +273,21 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
 }
 
 // The Jargon File's "hacker" is taller than the view: its start shows, not its end.
+// A reply starts at the echo of its look-up, and one Alt+Left goes to the one before.
 TEST_F(TranscriptReadingTest, ALongReplyShowsItsStart) {
     Connect();
+    LookUpAndWait("apple");
     LookUpAndWait("hacker");
     const QScrollBar* bar = form->Memo1->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
-    const QTextBlock top = form->Memo1->document()->findBlockByNumber(bar->value());
-    EXPECT_EQ(top.text().toStdString(), " 1  entries found: #");
+    const auto top = [this, bar] {
+        return form->Memo1->document()->findBlockByNumber(bar->value()).text().toStdString();
+    };
+    EXPECT_EQ(top(), "< hacker");
+    QTest::keyClick(form->Edit1, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(top(), "< apple");
+    QTest::keyClick(form->Edit1, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(top(), "< hacker");
 
     // PageDown and PageUp in the input line scroll the transcript; Ctrl+End and
     // Ctrl+Home go to its ends.

@@ -11,7 +11,8 @@ void ReplyStart::Mark() {
     const QTextBlock last = pane_->document()->lastBlock();
     marked_ = true;
     atTop_ = last.position() == 0;
-    // The line before holds the look-up's echo, which going back shows first.
+    // The line before holds the look-up's echo: the reply is shown from there, and
+    // going back goes there, so that one step back leaves the reply.
     MarkReplyStartLine(atTop_ ? last : last.previous());
     mark_ = QTextCursor(pane_->document());
     if (!atTop_)
@@ -24,7 +25,7 @@ void ReplyStart::Show() {
     if (!marked_)
         return;
     marked_ = false;
-    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position() + 1).blockNumber();
+    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position()).blockNumber();
     mark_ = QTextCursor();
     QScrollBar* bar = pane_->verticalScrollBar();
     if (first < bar->value())

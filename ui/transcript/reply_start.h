@@ -1,5 +1,6 @@
-// After a reply taller than the view, the view shows where the reply begins, not its
-// end: reading starts at the top (the Jargon File's "hacker" is long).
+// After a reply taller than the view, the view shows where the reply begins, the echo
+// of its look-up, not its end: reading starts at the top (the Jargon File's "hacker"
+// is long).
 #pragma once
 
 #include <QPlainTextEdit>
@@ -11,7 +12,7 @@ class ReplyStart {
   public:
     explicit ReplyStart(QPlainTextEdit* pane) : pane_(pane) {}
 
-    // The reply begins on the transcript's last line.
+    // The reply's count begins on the transcript's last line, under the echo.
     void Mark();
     // The reply is complete and the view is at the transcript's end.
     void Show();
