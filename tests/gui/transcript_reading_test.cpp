@@ -356,6 +356,37 @@ TEST_F(TranscriptReadingTest, FindGoesFromMatchToMatch) {
     EXPECT_EQ(form->TranscriptText(), "an Apple\r\nno\r\napple pie, apple\r\n");
 }
 
+// After a look-up, Find starts at the first line in view, the new reply's echo: not
+// at the caret, nor at a match left selected by an earlier search higher up.
+TEST_F(TranscriptReadingTest, FindStartsAtTheFirstLineInView) {
+    Connect();
+    const QScrollBar* bar = form->Memo1->verticalScrollBar();
+    QLineEdit* field = form->Find().Field();
+    for (const bool searchedBefore : {false, true}) {
+        SCOPED_TRACE(searchedBefore ? "after an earlier search" : "a first search");
+        LookUpAndWait("hacker");
+        if (searchedBefore) {
+            QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+            QTest::keyClicks(field, "hack");
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            ASSERT_EQ(form->Memo1->textCursor().selectedText(), "hack");
+            form->Edit1->setFocus();
+        }
+        LookUpAndWait("hacker");
+        const int echo = bar->value();
+        ASSERT_EQ(form->Memo1->document()->findBlockByNumber(echo).text().toStdString(),
+                  "< hacker");
+        QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(field, "hack");
+        EXPECT_EQ(form->Memo1->textCursor().block().blockNumber(), echo);
+        EXPECT_EQ(bar->value(), echo) << "the view stays";
+        QTest::keyClick(field, Qt::Key_Escape);
+        form->SetTranscriptText("");
+    }
+}
+
 // Text that comes while the bar is open is searched once it has all come, and the
 // view stays with it; only the matches in view are highlighted.
 TEST_F(TranscriptReadingTest, FindKeepsUpWithTextThatComes) {
