@@ -273,9 +273,9 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
 }
 
 // The Jargon File's "hacker" is taller than the view: its start shows, not its end.
-// A reply starts at the echo of its look-up, and one Alt+Left goes to the one before.
+// A reply starts at the echo of its look-up, and one Alt+Left goes to the one before;
+// the first look-up, which connects, has the server's greeting between the two.
 TEST_F(TranscriptReadingTest, ALongReplyShowsItsStart) {
-    Connect();
     LookUpAndWait("apple");
     LookUpAndWait("hacker");
     const QScrollBar* bar = form->Memo1->verticalScrollBar();

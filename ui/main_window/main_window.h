@@ -121,6 +121,7 @@ class TForm1 : public QWidget, public WindowPort {
     void AppendTranscript(const std::string& piece) override;
     void AppendTranscriptUtf8(const std::string& piece) override;
     bool TranscriptAtLineStart() const override;
+    void MarkEcho() override;
     void MarkReplyStart() override;
     void ShowReplyStart() override;
     std::string InputText() const override;
