@@ -777,6 +777,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Auswahl speichern &amp;als …</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -918,6 +922,15 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Auswahl speichern unter</translation>
     </message>
 </context>
 <context>

@@ -776,6 +776,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Guardar la se&amp;lección como…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -917,6 +921,15 @@ Busca palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Guardar la selección como</translation>
     </message>
 </context>
 <context>

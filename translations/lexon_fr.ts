@@ -776,6 +776,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Enregistrer la &amp;sélection sous…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -917,6 +921,15 @@ Cherche des mots sur des serveurs de dictionnaires (DICT, RFC 2229).</translatio
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Enregistrer la sélection sous</translation>
     </message>
 </context>
 <context>
