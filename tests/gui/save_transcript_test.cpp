@@ -51,8 +51,9 @@ TEST_F(SaveTranscriptTest, AFailureNamesTheFile) {
     const std::filesystem::path folder = base.path() / std::u8string(u8"gar\u00e7on.txt");
     std::filesystem::create_directories(folder);
     const std::filesystem::path targets[] = {
-        base / "missing" / "saved.txt",  // a folder on the way is missing
-        folder,                          // a folder stands in the file's place
+        // a folder on the way is missing; its name is no text of the Windows code page
+        base.path() / std::u8string(u8"\u0418\u0432\u0430\u043d") / "saved.txt",
+        folder,  // a folder stands in the file's place
     };
     const std::function<void(const std::filesystem::path&)> saves[] = {
         [this](const std::filesystem::path& path) { form->SaveTranscriptTo(path); },
