@@ -125,6 +125,7 @@ void DictClient::Define(const std::string& word, const std::string& database) {
 
 void DictClient::Remember(const std::string& typed, Charset charset) {
     AddLine(window_, "\r\n< " + typed, charset);
+    window_.MarkEcho();
     const auto slot = static_cast<std::size_t>(historyIndex_);
     history_[slot] = typed;
     historyUtf8_[slot] = charset == Charset::Utf8;

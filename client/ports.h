@@ -26,8 +26,11 @@ class WindowPort {
     virtual void AppendTranscriptUtf8(const std::string& piece) = 0;
     // Whether the transcript is empty or ends with CR LF.
     virtual bool TranscriptAtLineStart() const = 0;
-    // A reply of definitions begins on the transcript's last line, and later is
-    // complete: a window may then show where it began, where reading starts.
+    // The echo of a line the user sent is the transcript's last line; a reply of
+    // definitions that answers it, after whatever the server said first, begins
+    // on the transcript's last line, and later is complete: a window may then show
+    // where it began, at the echo, where reading starts.
+    virtual void MarkEcho() {}
     virtual void MarkReplyStart() {}
     virtual void ShowReplyStart() {}
 

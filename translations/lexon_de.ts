@@ -792,6 +792,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Auswahl speichern &amp;als …</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -938,6 +942,15 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>transcript.txt</source>
         <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
         <translation>Protokoll.txt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Auswahl speichern unter</translation>
     </message>
 </context>
 <context>

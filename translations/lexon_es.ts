@@ -791,6 +791,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Guardar la se&amp;lección como…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -937,6 +941,15 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>transcript.txt</source>
         <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
         <translation>transcripción.txt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Guardar la selección como</translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,10 @@ Looks words up on dictionary servers (DICT, RFC 2229).</source>
 
 Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RFC 2229).</translation>
     </message>
+    <message>
+        <source>Save s&amp;election as...</source>
+        <translation>Enregistrer la &amp;sélection sous…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::QtSocket</name>
@@ -937,6 +941,15 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
         <source>transcript.txt</source>
         <extracomment>The name the save dialog proposes for the transcript, in the home folder.</extracomment>
         <translation>transcription.txt</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is the file&apos;s name, %2 what went wrong, such as &quot;Disk full&quot;.</extracomment>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Save selection as</source>
+        <translation>Enregistrer la sélection sous</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,23 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
     }
 }
 
+// Ctrl+S saves the transcript at any time; Ctrl+Shift+S the selection, while there is
+// one.
+TEST_F(MenuBarTest, SaveSelectionIsThereWhileTextIsSelected) {
+    form->SetTranscriptText("an apple\r\n");
+    QAction* transcript = Entry("Lexon", "Save transcript as...");
+    QAction* selection = Entry("Lexon", "Save selection as...");
+    ASSERT_NE(transcript, nullptr);
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(transcript->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(selection->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    for (const bool selected : {false, true, false}) {
+        SelectInTranscript(3, selected ? 8 : 3);
+        EXPECT_TRUE(transcript->isEnabled());
+        EXPECT_EQ(selection->isEnabled(), selected);
+    }
+}
+
 // The keys of the input line stay its own: Ctrl+C copies what is selected there.
 TEST_F(MenuBarTest, TheInputLineKeepsItsEditingKeys) {
     form->SetTranscriptText("an apple\r\n");

@@ -278,13 +278,21 @@ TEST_F(TranscriptReadingTest, ClickingACrossReferenceLooksItUp) {
 }
 
 // The Jargon File's "hacker" is taller than the view: its start shows, not its end.
+// A reply starts at the echo of its look-up, and one Alt+Left goes to the one before;
+// the first look-up, which connects, has the server's greeting between the two.
 TEST_F(TranscriptReadingTest, ALongReplyShowsItsStart) {
-    Connect();
+    LookUpAndWait("apple");
     LookUpAndWait("hacker");
     const QScrollBar* bar = form->Memo1->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
-    const QTextBlock top = form->Memo1->document()->findBlockByNumber(bar->value());
-    EXPECT_EQ(top.text().toStdString(), " 1  entries found: #");
+    const auto top = [this, bar] {
+        return form->Memo1->document()->findBlockByNumber(bar->value()).text().toStdString();
+    };
+    EXPECT_EQ(top(), "< hacker");
+    QTest::keyClick(form->Edit1, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(top(), "< apple");
+    QTest::keyClick(form->Edit1, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(top(), "< hacker");
 
     // PageDown and PageUp in the input line scroll the transcript; Ctrl+End and
     // Ctrl+Home go to its ends.
@@ -351,6 +359,37 @@ TEST_F(TranscriptReadingTest, FindGoesFromMatchToMatch) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(SelectionStart(), second) << "the selection stays where it was";
     EXPECT_EQ(form->TranscriptText(), "an Apple\r\nno\r\napple pie, apple\r\n");
+}
+
+// After a look-up, Find starts at the first line in view, the new reply's echo: not
+// at the caret, nor at a match left selected by an earlier search higher up.
+TEST_F(TranscriptReadingTest, FindStartsAtTheFirstLineInView) {
+    Connect();
+    const QScrollBar* bar = form->Memo1->verticalScrollBar();
+    QLineEdit* field = form->Find().Field();
+    for (const bool searchedBefore : {false, true}) {
+        SCOPED_TRACE(searchedBefore ? "after an earlier search" : "a first search");
+        LookUpAndWait("hacker");
+        if (searchedBefore) {
+            QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+            QTest::keyClicks(field, "hack");
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Escape);
+            ASSERT_EQ(form->Memo1->textCursor().selectedText(), "hack");
+            form->Edit1->setFocus();
+        }
+        LookUpAndWait("hacker");
+        const int echo = bar->value();
+        ASSERT_EQ(form->Memo1->document()->findBlockByNumber(echo).text().toStdString(),
+                  "< hacker");
+        QTest::keyClick(form->Edit1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(field, "hack");
+        EXPECT_EQ(form->Memo1->textCursor().block().blockNumber(), echo);
+        EXPECT_EQ(bar->value(), echo) << "the view stays";
+        QTest::keyClick(field, Qt::Key_Escape);
+        form->SetTranscriptText("");
+    }
 }
 
 // Text that comes while the bar is open is searched once it has all come, and the

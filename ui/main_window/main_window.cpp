@@ -466,6 +466,10 @@ bool TForm1::TranscriptAtLineStart() const {
     return transcript_->AtLineStart();
 }
 
+void TForm1::MarkEcho() {
+    replyStart_->MarkEcho();
+}
+
 void TForm1::MarkReplyStart() {
     replyStart_->Mark();
 }

@@ -89,10 +89,14 @@ class TForm1 : public QWidget, public WindowPort {
     void GoForward();
     // The newest words looked up, newest first, at most `count`.
     std::vector<QString> RecentWords(std::size_t count = 20) const;
-    // "Save transcript as..." (Ctrl+S): asks for a file, then saves to it.
+    // "Save transcript as..." (Ctrl+S) and "Save selection as..." (Ctrl+Shift+S): ask
+    // for a file, then save to it.
     void SaveTranscriptAs();
-    // Saves the selection, or the whole transcript, to `path`; failures are raised.
+    void SaveSelectionAs();
+    // Save the whole transcript, or the selection, to `path`; failures are raised and
+    // name the file.
     void SaveTranscriptTo(const std::filesystem::path& path);
+    void SaveSelectionTo(const std::filesystem::path& path);
 
     // The window's controls, named as the program's handlers know them.
     QLabel* Labels1;
@@ -117,6 +121,7 @@ class TForm1 : public QWidget, public WindowPort {
     void AppendTranscript(const std::string& piece) override;
     void AppendTranscriptUtf8(const std::string& piece) override;
     bool TranscriptAtLineStart() const override;
+    void MarkEcho() override;
     void MarkReplyStart() override;
     void ShowReplyStart() override;
     std::string InputText() const override;

@@ -29,6 +29,11 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Entry(Lexon, tr("&Setup..."), {}, [&w] { w.Setup->click(); });
     Entry(Lexon, tr("Save transcript &as..."), {QKeySequence::Save},
           [&w] { RunGuarded(&w, [&w] { w.SaveTranscriptAs(); }); });
+    QAction* saveSelection =
+        Entry(Lexon, tr("Save s&election as..."), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+              [&w] { RunGuarded(&w, [&w] { w.SaveSelectionAs(); }); });
+    saveSelection->setEnabled(false);
+    connect(w.Memo1, &QPlainTextEdit::copyAvailable, saveSelection, &QAction::setEnabled);
     Lexon->addSeparator();
     Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.close(); });
 

@@ -1,26 +1,37 @@
 #include "ui/main_window/transcript_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QTextCursor>
 
+#include "base/errors.h"
 #include "base/file_io.h"
 #include "ui/main_window/main_window.h"
 #include "ui/transcript/transcript_pane.h"
 
 namespace lexon {
 
-std::string TranscriptToSave(const QPlainTextEdit& pane) {
-    const QTextCursor cursor = pane.textCursor();
-    const QTextDocument& document = *pane.document();
-    const QString text =
-        cursor.hasSelection()
-            ? TextWithoutRowBreaks(document, cursor.selectionStart(), cursor.selectionEnd())
-            : TextWithoutRowBreaks(document, 0, document.characterCount() - 1);
+namespace {
+
+std::string Saved(const QString& text) {
     std::string bytes = text.toStdString();
     if (!bytes.empty() && !bytes.ends_with('\n'))
         bytes += '\n';
     return bytes;
+}
+
+}  // namespace
+
+std::string TranscriptToSave(const QPlainTextEdit& pane) {
+    const QTextDocument& document = *pane.document();
+    return Saved(TextWithoutRowBreaks(document, 0, document.characterCount() - 1));
+}
+
+std::string SelectionToSave(const QPlainTextEdit& pane) {
+    const QTextCursor cursor = pane.textCursor();
+    return Saved(
+        TextWithoutRowBreaks(*pane.document(), cursor.selectionStart(), cursor.selectionEnd()));
 }
 
 void SaveTextFile(const std::filesystem::path& path, const std::string& text) {
@@ -35,18 +46,54 @@ void SaveTextFile(const std::filesystem::path& path, const std::string& text) {
     }
 }
 
-void TForm1::SaveTranscriptAs() {
+namespace {
+
+// The file the user picks, empty when none is.
+std::filesystem::path AskForFile(QWidget* parent, const QString& title) {
     //: The name the save dialog proposes for the transcript, in the home folder.
-    const QString name = tr("transcript.txt");
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save transcript as"), QDir::home().filePath(name),
-                                     tr("Text files (*.txt);;All files (*)"));
-    if (!path.isEmpty())
-        SaveTranscriptTo(path.toStdString());
+    const QString name = QCoreApplication::translate("lexon::TForm1", "transcript.txt");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, title, QDir::home().filePath(name),
+        QCoreApplication::translate("lexon::TForm1", "Text files (*.txt);;All files (*)"));
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// A failure names the file, in the letters the user gave it: the system's narrow
+// form of a path is not UTF-8 everywhere.
+void SaveNamed(const std::filesystem::path& path, const std::string& text) {
+    try {
+        SaveTextFile(path, text);
+    } catch (const InOutError& e) {
+        const std::u8string name = path.u8string();
+        //: %1 is the file's name, %2 what went wrong, such as "Disk full".
+        throw InOutError(QCoreApplication::translate("lexon::TForm1", "Cannot save %1: %2")
+                             .arg(QString::fromUtf8(reinterpret_cast<const char*>(name.data()),
+                                                    static_cast<qsizetype>(name.size())),
+                                  QString::fromUtf8(e.what()))
+                             .toStdString());
+    }
+}
+
+}  // namespace
+
+void TForm1::SaveTranscriptAs() {
+    const std::filesystem::path path = AskForFile(this, tr("Save transcript as"));
+    if (!path.empty())
+        SaveTranscriptTo(path);
+}
+
+void TForm1::SaveSelectionAs() {
+    const std::filesystem::path path = AskForFile(this, tr("Save selection as"));
+    if (!path.empty())
+        SaveSelectionTo(path);
 }
 
 void TForm1::SaveTranscriptTo(const std::filesystem::path& path) {
-    SaveTextFile(path, TranscriptToSave(*Memo1));
+    SaveNamed(path, TranscriptToSave(*Memo1));
+}
+
+void TForm1::SaveSelectionTo(const std::filesystem::path& path) {
+    SaveNamed(path, SelectionToSave(*Memo1));
 }
 
 }  // namespace lexon

@@ -1,6 +1,6 @@
-// "Save transcript as...": the selection, or the whole transcript when nothing is
-// selected, as a UTF-8 text file, lines as they came (the pane's own row breaks left
-// out), each ended by LF.
+// "Save transcript as..." saves the whole transcript, and "Save selection as..." the
+// selection, each as a UTF-8 text file, lines as they came (the pane's own row breaks
+// left out), each ended by LF.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,6 +10,7 @@
 namespace lexon {
 
 std::string TranscriptToSave(const QPlainTextEdit& pane);
+std::string SelectionToSave(const QPlainTextEdit& pane);
 
 // Writes `text` under a new name beside `path` and moves it into place, so that a
 // failure or a crash leaves whatever was there before; failures are raised. The

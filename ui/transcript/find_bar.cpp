@@ -27,10 +27,7 @@ FindBar::FindBar(TranscriptPane* pane)
     pane_->installEventFilter(this);
     hide();
 
-    connect(field_, &QLineEdit::textChanged, this, [this] {
-        SearchFrom(matches_.empty() ? pane_->cursorForPosition(QPoint(0, 0)).position()
-                                    : matches_[current_]);
-    });
+    connect(field_, &QLineEdit::textChanged, this, [this] { SearchFrom(origin_); });
     // While text comes, what was found no longer fits it and is not shown; the text is
     // searched once, when it has all come, not for each piece of it.
     stale_.setSingleShot(true);
@@ -50,20 +47,28 @@ FindBar::FindBar(TranscriptPane* pane)
 }
 
 // A selection in the transcript is what the user wants to find, as in most programs.
+// The search starts at the first line in view, or at the selection when it is in view:
+// a selection left out of view by an earlier search (the caret, the transcript's top)
+// is no place to start after a new reply.
 void FindBar::Open() {
     const bool opening = !isVisible();
     if (opening) {
         show();
         Place();
     }
-    const QString selected = pane_->textCursor().selectedText();
+    const QTextCursor cursor = pane_->textCursor();
+    const QString selected = cursor.selectedText();
+    if (opening || !selected.isEmpty()) {
+        const int top = TopOfView();
+        const bool inView = cursor.hasSelection() && cursor.selectionStart() >= top &&
+                            cursor.selectionStart() < EndOfView();
+        origin_ = inView ? cursor.selectionStart() : top;
+    }
     if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) &&
         selected != field_->text())
         field_->setText(selected);
     else if (opening)
-        SearchFrom(pane_->textCursor().hasSelection()
-                       ? pane_->textCursor().selectionStart()
-                       : pane_->cursorForPosition(QPoint(0, 0)).position());
+        SearchFrom(origin_);
     field_->setFocus();
     field_->selectAll();
 }
@@ -96,7 +101,8 @@ void FindBar::SearchFrom(int position) {
 // view stays where the text put it.
 void FindBar::Refresh() {
     Search();
-    const int top = pane_->cursorForPosition(QPoint(0, 0)).position();
+    const int top = TopOfView();
+    origin_ = top;
     const auto at = std::lower_bound(matches_.begin(), matches_.end(), top);
     current_ = at == matches_.end() ? 0 : static_cast<std::size_t>(at - matches_.begin());
     if (matches_.empty())
@@ -131,6 +137,7 @@ void FindBar::Step(int by) {
         return;
     const auto count = static_cast<long>(matches_.size());
     Select(static_cast<std::size_t>((static_cast<long>(current_) + by + count) % count));
+    origin_ = matches_[current_];
 }
 
 void FindBar::Select(std::size_t index) {
@@ -151,9 +158,7 @@ void FindBar::Select(std::size_t index) {
 // on every paint; they follow as the view scrolls.
 void FindBar::Highlight() {
     const int top = pane_->cursorForPosition(QPoint(0, 0)).block().position();
-    const QTextBlock bottom =
-        pane_->cursorForPosition(QPoint(0, pane_->viewport()->height())).block();
-    const int end = bottom.position() + bottom.length();
+    const int end = EndOfView();
     const QPalette palette = pane_->palette();
     QColor other = palette.color(QPalette::Highlight);
     other.setAlpha(90);
@@ -173,6 +178,17 @@ void FindBar::Highlight() {
         selections.push_back(s);
     }
     pane_->setExtraSelections(selections);
+}
+
+int FindBar::TopOfView() const {
+    return pane_->cursorForPosition(QPoint(0, 0)).position();
+}
+
+// The end of the last line in view.
+int FindBar::EndOfView() const {
+    const QTextBlock bottom =
+        pane_->cursorForPosition(QPoint(0, pane_->viewport()->height())).block();
+    return bottom.position() + bottom.length();
 }
 
 // The bar takes the room below the text, above the horizontal scroll bar.

@@ -1,6 +1,8 @@
 // Finding text in the transcript: a bar below the text (the window's menu opens it
-// with Ctrl+F); Enter goes to the next match and Shift+Enter to the one before, round
-// from the end to the start; every match shows highlighted and the bar counts them.
+// with Ctrl+F). The first match is the first one from the top of the view, where a
+// new reply starts; Enter goes to the next match and Shift+Enter to the one before,
+// round from the end to the start; every match shows highlighted and the bar counts
+// them.
 // Esc closes the bar and returns to the transcript with the match selected.
 #pragma once
 
@@ -40,6 +42,9 @@ class FindBar : public QWidget {
     void Select(std::size_t index);
     void Highlight();
     void Place();
+    // The start of the first line in view, and the end of the last one.
+    int TopOfView() const;
+    int EndOfView() const;
 
     TranscriptPane* pane_;
     QLineEdit* field_;
@@ -47,6 +52,9 @@ class FindBar : public QWidget {
     QTimer stale_;  // the transcript changed: search again once it settles
     std::vector<int> matches_;
     std::size_t current_ = 0;
+    // Where a search for the field's text starts: the first line in view or the
+    // selection when the bar opened, then each match stepped to.
+    int origin_ = 0;
     int length_ = 0;
 };
 

@@ -7,15 +7,26 @@
 
 namespace lexon {
 
-void ReplyStart::Mark() {
+void ReplyStart::MarkEcho() {
     const QTextBlock last = pane_->document()->lastBlock();
+    // An empty last line follows the echo's line end.
+    const QTextBlock echo = last.length() == 1 ? last.previous() : last;
+    echo_ = echo.isValid() ? QTextCursor(echo) : QTextCursor();
+}
+
+// The reply is shown from its start, and going back goes there, so that one step
+// back leaves the reply.
+void ReplyStart::Mark() {
+    QTextBlock start = echo_.isNull() ? pane_->document()->lastBlock().previous() : echo_.block();
+    echo_ = QTextCursor();
     marked_ = true;
-    atTop_ = last.position() == 0;
-    // The line before holds the look-up's echo, which going back shows first.
-    MarkReplyStartLine(atTop_ ? last : last.previous());
+    atTop_ = !start.isValid();
+    if (atTop_)
+        start = pane_->document()->firstBlock();
+    MarkReplyStartLine(start);
     mark_ = QTextCursor(pane_->document());
     if (!atTop_)
-        mark_.setPosition(last.position() - 1);
+        mark_.setPosition(start.position());
 }
 
 // The pane scrolls by whole lines: the bar's value is the line at the top. A start
@@ -24,7 +35,7 @@ void ReplyStart::Show() {
     if (!marked_)
         return;
     marked_ = false;
-    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position() + 1).blockNumber();
+    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position()).blockNumber();
     mark_ = QTextCursor();
     QScrollBar* bar = pane_->verticalScrollBar();
     if (first < bar->value())
