@@ -48,9 +48,10 @@ class WindowMemoryTest : public MainWindowFixture {
 TEST_F(WindowMemoryTest, ARestartKeepsServerDatabaseAndGeometry) {
     PickServer(1);
     form->DBs->setCurrentIndex(2);
-    // A size and place that this screen shows whole.
+    // A size and place that this screen shows whole, and that holds the controls in the
+    // fonts at hand (Wine's measure wider).
     const QRect screen = form->screen()->availableGeometry();
-    const QSize size = screen.size() - QSize(100, 100);
+    const QSize size = (screen.size() - QSize(100, 100)).expandedTo(form->minimumSize());
     form->resize(size);
     form->move(screen.topLeft() + QPoint(40, 30));
     const QRect geometry = form->geometry();
