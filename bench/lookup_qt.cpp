@@ -3,7 +3,7 @@
 // ACKs after every read, and the same minimal client without them
 // (lookup_qt_posix.cpp). Run by `make bench`, which starts the test dictd, and for
 // Windows under Wine by `make bench-windows` on the same dictd; compare the medians
-// (real time).
+// (real time). Also how soon a look-up that a refused attempt could not send is told.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -64,6 +64,35 @@ void BM_DictClientOnQtSocket(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DictClientOnQtSocket)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A look-up to a loopback port where nothing listens: from Enter until the client has
+// dropped the word with its line and answered that the error is the user's to see
+// (the moment the error box opens).
+void BM_RefusedLookUpToItsLine(benchmark::State& state) {
+    lexon::SettingsFiles& files = lexon::test::ScratchSettings();
+    lexon::CurrentInfo.Proxy.ProxyType = "NONE";
+    lexon::CurrentInfo.ServerNames = {"127.0.0.1"};
+    lexon::CurrentInfo.Servers = {{"Refusing", "127.0.0.1", 1, false, {}}};
+    lexon::test::FakeWindow window;
+    window.serverIndex = 0;
+    lexon::QtSocket socket;
+    lexon::DictClient client(window, socket, files);
+    bool told = false;
+    QObject::connect(&socket, &lexon::QtSocket::connectFailed,
+                     [&] { told = client.ConnectFailed(); });
+    QEventLoop loop;
+    for (auto _ : state) {
+        told = false;
+        window.input = "dictionary";
+        client.Button2Click();
+        while (!told)
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (window.transcript.find("! Not sent, no connection") == std::string::npos)
+        state.SkipWithError("no line");
+}
+
+BENCHMARK(BM_RefusedLookUpToItsLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
