@@ -19,4 +19,10 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
 // when it is missing, unreadable or of another kind.
 std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most);
 
+// What the platform does for both (small_file_posix.cpp, small_file_windows.cpp): the
+// whole regular file when it holds at most `most` bytes; a larger one only when
+// `newest`, as its last `most` bytes and the one before them.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most,
+                                           bool newest);
+
 }  // namespace lexon

@@ -35,10 +35,10 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t mo
     return data;
 }
 
+}  // namespace
+
 // Opening without blocking returns at once for a FIFO with no writer; the kind and
-// size are checked on what was opened, so nothing can be swapped in between. Reads
-// the whole file when it holds at most `most` bytes; a larger one only when `newest`,
-// its last `most` bytes and the one before them.
+// size are checked on what was opened, so nothing can be swapped in between.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most,
                                            bool newest) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -52,21 +52,6 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (!newest || ::lseek(fd.get(), static_cast<off_t>(size - most - 1), SEEK_SET) < 0)
         return std::nullopt;
     return ReadUpTo(fd.get(), most + 1, most + 1);
-}
-
-}  // namespace
-
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
-    return ReadRegularFile(path, most, false);
-}
-
-std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most) {
-    std::optional<std::string> data = ReadRegularFile(path, most, true);
-    // Past the limit, the first line read is cut, unless the byte before the limit
-    // ends the line before it.
-    if (data && data->size() > most)
-        data->erase(0, std::min(data->find('\n'), data->size() - 1) + 1);
-    return data;
 }
 
 }  // namespace lexon

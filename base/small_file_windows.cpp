@@ -31,10 +31,11 @@ std::optional<std::string> ReadUpTo(HANDLE file, std::size_t expected, std::size
     return data;
 }
 
+}  // namespace
+
 // A named pipe or a device in the file's place is refused by its type before any read;
 // the kind and size are checked on what was opened, so nothing can be swapped in
-// between. Reads the whole file when it holds at most `most` bytes; a larger one only
-// when `newest`, its last `most` bytes and the one before them.
+// between.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t most,
                                            bool newest) {
     const Handle file(::CreateFileW(path.c_str(), GENERIC_READ,
@@ -55,21 +56,6 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (!newest || !::SetFilePointerEx(file.get(), from, nullptr, FILE_BEGIN))
         return std::nullopt;
     return ReadUpTo(file.get(), most + 1, most + 1);
-}
-
-}  // namespace
-
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t most) {
-    return ReadRegularFile(path, most, false);
-}
-
-std::optional<std::string> ReadNewestLines(const std::filesystem::path& path, std::size_t most) {
-    std::optional<std::string> data = ReadRegularFile(path, most, true);
-    // Past the limit, the first line read is cut, unless the byte before the limit
-    // ends the line before it.
-    if (data && data->size() > most)
-        data->erase(0, std::min(data->find('\n'), data->size() - 1) + 1);
-    return data;
 }
 
 }  // namespace lexon
