@@ -72,7 +72,7 @@ TEST_F(PopupTest, ShowsTheDefinitionsWithLinksThatLookUpInThePopupAlone) {
     EXPECT_TRUE(MessageBoxes::ShownBoxes().empty());
 }
 
-TEST_F(PopupTest, EscClosesItAndEnterShowsTheWordInTheMainWindow) {
+TEST_F(PopupTest, EscOrAnotherWindowClosesItAndEnterShowsTheWordInTheMainWindow) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
     form->PopupLookUp("  ice\ncream ");
     EXPECT_EQ(Popup().windowTitle(), "Lexon: ice cream");
@@ -80,6 +80,12 @@ TEST_F(PopupTest, EscClosesItAndEnterShowsTheWordInTheMainWindow) {
     QTest::keyClick(Popup().Pane(), Qt::Key_Escape);
     EXPECT_FALSE(Popup().isVisible());
     EXPECT_EQ(form->TranscriptText().find("ice cream"), std::string::npos);
+
+    // A click in another window closes it as well.
+    form->PopupLookUp("ice cream");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Popup()));
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Popup().isVisible(); }));
 
     for (const bool button : {false, true}) {
         SCOPED_TRACE(button ? "Open in Lexon" : "Enter");

@@ -133,6 +133,7 @@ void PopupWindow::LookUp(const std::string& word) {
     Clear();
     word_ = word;
     // A word too long to send is refused below; the title stays short.
+    //: The popup's title; %1 is the word looked up.
     setWindowTitle(DefineLineSize(word) <= kMostCommandLineBytes
                        ? tr("Lexon: %1").arg(QString::fromStdString(word))
                        : QString("Lexon"));
