@@ -12,6 +12,9 @@
 //   BM_SecondPopupDrawn       a popup on the connection held open since the one before
 //                             (target: 1.2x BM_PosixWithQuickAck plus
 //                             BM_EmptyWindowShown);
+//   BM_MainWindowOnOpenConnection  the same word typed into the main window on its open
+//                             connection and drawn: what the transcript's widget costs
+//                             beyond the floor, in either window;
 //   BM_PopupMemory            what the popup's window and connection add to the
 //                             allocated memory of an idle window (target: 10 MB).
 // Run by `make bench`, which starts the test dictd; compare the medians (real time).
@@ -157,6 +160,22 @@ void BM_SecondPopupDrawn(benchmark::State& state) {
     }
 }
 
+void BM_MainWindowOnOpenConnection(benchmark::State& state) {
+    const PortableCopy copy(lexon::test::DictdPort());
+    IdleWindow window(copy);
+    window.form->LookUp("apple");
+    SpinUntil([&] { return IdleWindow::Complete(window.form->TranscriptText()); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.form->SetTranscriptText("");
+        Drain();
+        state.ResumeTiming();
+        window.form->LookUp("apple");
+        SpinUntil([&] { return IdleWindow::Complete(window.form->TranscriptText()); });
+        Drain();
+    }
+}
+
 void BM_PosixWithQuickAck(benchmark::State& state) {
     lexon::bench::BareRoundTrips(state, "DEFINE * apple\r\n", true);
 }
@@ -199,6 +218,10 @@ BENCHMARK(BM_LookUpFromIdle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_FirstPopupDrawn)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PosixWithQuickAck)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_SecondPopupDrawn)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MainWindowOnOpenConnection)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_PopupMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <exception>
@@ -73,6 +74,14 @@ PopupWindow::PopupWindow(SettingsFiles& settings, MainWindow main)
     resize(static_cast<int>(kDesignSize.width() * scale),
            static_cast<int>(kDesignSize.height() * scale));
     WireSocket();
+    // A click in another window, of this program or another, closes the popup as a
+    // menu closes. The focus window tells, not the widgets' active window: hidden
+    // and shown again with no other window focused in between, the popup is never
+    // the widgets' active window again, and would not hear that it lost the focus.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (isVisible() && focus != windowHandle())
+            hide();
+    });
 }
 
 template <typename Handler>
@@ -184,13 +193,6 @@ bool PopupWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// A click in another window closes the popup, as a menu closes.
-void PopupWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        hide();
-    QWidget::changeEvent(event);
 }
 
 void PopupWindow::AppendTranscript(const std::string& piece) {

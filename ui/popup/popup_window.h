@@ -85,7 +85,6 @@ class PopupWindow : public QWidget, public WindowPort {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void WireSocket();
