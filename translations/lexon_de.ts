@@ -151,7 +151,29 @@
         <translation>„lexon --help“ gibt weitere Hinweise.</translation>
     </message>
     <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>dict:-Links konnten nicht registriert werden (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    dict:-Links mit dieser lexon.exe öffnen (für diesen Benutzer)
+  --unregister  dict:-Links nicht mehr mit lexon.exe öffnen
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>dict:-Links konnten nicht abgemeldet werden (Fehler %1)</translation>
+    </message>
+    <message>
+        <source>--popup takes a WORD or --selection</source>
+        <translation>--popup verlangt ein WORD oder --selection</translation>
+    </message>
+    <message>
         <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --popup WORD | --popup --selection
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -168,6 +190,8 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 and not stored. The login and n are read but not used.
   --selection   look up the selected text (the primary selection where the
                 desktop has one, else the clipboard)
+  --popup       show the definitions of WORD or of the selection in a small
+                window at the pointer instead of the main window
   --help        show this help and exit
   --version     show the version and exit
 %1
@@ -177,6 +201,7 @@ A look-up given while no connection is up connects to the selected server first.
 </source>
         <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
         <translation>Aufruf: lexon [--selection | WORD | dict://URL]
+        lexon --popup WORD | --popup --selection
         lexon --help | --version
 
 Lexon Client, ein Desktop-Programm für Wörterbuchserver (DICT, RFC 2229).
@@ -195,6 +220,8 @@ Lexon Client, ein Desktop-Programm für Wörterbuchserver (DICT, RFC 2229).
                 werden gelesen, aber nicht verwendet.
   --selection   den ausgewählten Text nachschlagen (die primäre Auswahl, wo die
                 Arbeitsumgebung eine hat, sonst die Zwischenablage)
+  --popup       die Definitionen von WORD oder der Auswahl in einem kleinen
+                Fenster am Mauszeiger statt im Hauptfenster zeigen
   --help        diese Hilfe anzeigen und beenden
   --version     die Version anzeigen und beenden
 %1
@@ -203,23 +230,6 @@ ihm die Anfrage, holt es nach vorn und beendet sich sofort.
 Eine Suche ohne bestehende Verbindung verbindet zuerst mit dem ausgewählten
 Server.
 </translation>
-    </message>
-    <message>
-        <source>dict: links could not be registered (error %1)</source>
-        <translation>dict:-Links konnten nicht registriert werden (Fehler %1)</translation>
-    </message>
-    <message>
-        <source>  --register    open dict: links with this lexon.exe (for this user)
-  --unregister  stop opening dict: links with lexon.exe
-</source>
-        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
-        <translation>  --register    dict:-Links mit dieser lexon.exe öffnen (für diesen Benutzer)
-  --unregister  dict:-Links nicht mehr mit lexon.exe öffnen
-</translation>
-    </message>
-    <message>
-        <source>dict: links could not be unregistered (error %1)</source>
-        <translation>dict:-Links konnten nicht abgemeldet werden (Fehler %1)</translation>
     </message>
 </context>
 <context>
@@ -795,6 +805,30 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     <message>
         <source>Save s&amp;election as...</source>
         <translation>Auswahl speichern &amp;als …</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PopupWindow</name>
+    <message>
+        <source>Look-up popup</source>
+        <translation>Nachschlage-Fenster</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Open in Lexon</source>
+        <translation>In Lexon öffnen</translation>
+    </message>
+    <message>
+        <source>Show this word in the main window (Enter)</source>
+        <translation>Dieses Wort im Hauptfenster zeigen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Lexon: %1</source>
+        <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
+        <translation>Lexon: %1</translation>
     </message>
 </context>
 <context>

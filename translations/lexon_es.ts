@@ -151,7 +151,29 @@
         <translation>Pruebe «lexon --help» para más información.</translation>
     </message>
     <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>No se pudieron registrar los enlaces dict: (error %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    abrir los enlaces dict: con este lexon.exe (para este usuario)
+  --unregister  dejar de abrir los enlaces dict: con lexon.exe
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>No se pudo anular el registro de los enlaces dict: (error %1)</translation>
+    </message>
+    <message>
+        <source>--popup takes a WORD or --selection</source>
+        <translation>--popup requiere un WORD o --selection</translation>
+    </message>
+    <message>
         <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --popup WORD | --popup --selection
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -168,6 +190,8 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 and not stored. The login and n are read but not used.
   --selection   look up the selected text (the primary selection where the
                 desktop has one, else the clipboard)
+  --popup       show the definitions of WORD or of the selection in a small
+                window at the pointer instead of the main window
   --help        show this help and exit
   --version     show the version and exit
 %1
@@ -177,6 +201,7 @@ A look-up given while no connection is up connects to the selected server first.
 </source>
         <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
         <translation>Uso: lexon [--selection | WORD | dict://URL]
+     lexon --popup WORD | --popup --selection
      lexon --help | --version
 
 Lexon Client, un cliente de escritorio para servidores de diccionarios (DICT,
@@ -195,6 +220,8 @@ RFC 2229).
                 búsqueda y no se guarda. El usuario y n se leen pero no se usan.
   --selection   consultar el texto seleccionado (la selección primaria donde
                 el escritorio la tiene; si no, el portapapeles)
+  --popup       mostrar las definiciones de WORD o de la selección en una
+                ventana pequeña junto al puntero, no en la ventana principal
   --help        mostrar esta ayuda y salir
   --version     mostrar la versión y salir
 %1
@@ -202,23 +229,6 @@ Cada carpeta de configuración tiene una sola ventana: si ya está abierta, lexo
 le pasa la petición, la trae al frente y termina en el acto.
 Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
 </translation>
-    </message>
-    <message>
-        <source>dict: links could not be registered (error %1)</source>
-        <translation>No se pudieron registrar los enlaces dict: (error %1)</translation>
-    </message>
-    <message>
-        <source>  --register    open dict: links with this lexon.exe (for this user)
-  --unregister  stop opening dict: links with lexon.exe
-</source>
-        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
-        <translation>  --register    abrir los enlaces dict: con este lexon.exe (para este usuario)
-  --unregister  dejar de abrir los enlaces dict: con lexon.exe
-</translation>
-    </message>
-    <message>
-        <source>dict: links could not be unregistered (error %1)</source>
-        <translation>No se pudo anular el registro de los enlaces dict: (error %1)</translation>
     </message>
 </context>
 <context>
@@ -794,6 +804,30 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>Save s&amp;election as...</source>
         <translation>Guardar la se&amp;lección como…</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PopupWindow</name>
+    <message>
+        <source>Look-up popup</source>
+        <translation>Ventana de consulta</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definiciones</translation>
+    </message>
+    <message>
+        <source>Open in Lexon</source>
+        <translation>Abrir en Lexon</translation>
+    </message>
+    <message>
+        <source>Show this word in the main window (Enter)</source>
+        <translation>Mostrar esta palabra en la ventana principal (Intro)</translation>
+    </message>
+    <message>
+        <source>Lexon: %1</source>
+        <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
+        <translation>Lexon: %1</translation>
     </message>
 </context>
 <context>

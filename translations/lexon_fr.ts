@@ -151,7 +151,29 @@
         <translation>Saisissez «&#xa0;lexon --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
+        <source>dict: links could not be registered (error %1)</source>
+        <translation>Les liens dict: n’ont pas pu être enregistrés (erreur %1)</translation>
+    </message>
+    <message>
+        <source>  --register    open dict: links with this lexon.exe (for this user)
+  --unregister  stop opening dict: links with lexon.exe
+</source>
+        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
+        <translation>  --register    ouvrir les liens dict: avec ce lexon.exe (pour cet utilisateur)
+  --unregister  ne plus ouvrir les liens dict: avec lexon.exe
+</translation>
+    </message>
+    <message>
+        <source>dict: links could not be unregistered (error %1)</source>
+        <translation>Les liens dict: n’ont pas pu être désenregistrés (erreur %1)</translation>
+    </message>
+    <message>
+        <source>--popup takes a WORD or --selection</source>
+        <translation>--popup demande un WORD ou --selection</translation>
+    </message>
+    <message>
         <source>Usage: lexon [--selection | WORD | dict://URL]
+       lexon --popup WORD | --popup --selection
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -168,6 +190,8 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 and not stored. The login and n are read but not used.
   --selection   look up the selected text (the primary selection where the
                 desktop has one, else the clipboard)
+  --popup       show the definitions of WORD or of the selection in a small
+                window at the pointer instead of the main window
   --help        show this help and exit
   --version     show the version and exit
 %1
@@ -177,6 +201,7 @@ A look-up given while no connection is up connects to the selected server first.
 </source>
         <extracomment>Keep the options, WORD, URL and the URL forms as they are; keep lines within 80 columns.</extracomment>
         <translation>Utilisation&#xa0;: lexon [--selection | WORD | dict://URL]
+              lexon --popup WORD | --popup --selection
               lexon --help | --version
 
 Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229).
@@ -195,6 +220,8 @@ Lexon Client, un client de bureau pour serveurs de dictionnaires (DICT, RFC 2229
                 mais pas utilisés.
   --selection   définir le texte sélectionné (la sélection primaire là où le
                 bureau en a une, sinon le presse-papiers)
+  --popup       afficher les définitions de WORD ou de la sélection dans une
+                petite fenêtre au pointeur au lieu de la fenêtre principale
   --help        afficher cette aide et quitter
   --version     afficher la version et quitter
 %1
@@ -202,23 +229,6 @@ Une seule fenêtre par dossier de paramètres&#xa0;: si elle est déjà ouverte,
 lui transmet la demande, la met au premier plan et quitte aussitôt.
 Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
 </translation>
-    </message>
-    <message>
-        <source>dict: links could not be registered (error %1)</source>
-        <translation>Les liens dict: n’ont pas pu être enregistrés (erreur %1)</translation>
-    </message>
-    <message>
-        <source>  --register    open dict: links with this lexon.exe (for this user)
-  --unregister  stop opening dict: links with lexon.exe
-</source>
-        <extracomment>Keep the options as they are and the descriptions in line with --help&apos;s.</extracomment>
-        <translation>  --register    ouvrir les liens dict: avec ce lexon.exe (pour cet utilisateur)
-  --unregister  ne plus ouvrir les liens dict: avec lexon.exe
-</translation>
-    </message>
-    <message>
-        <source>dict: links could not be unregistered (error %1)</source>
-        <translation>Les liens dict: n’ont pas pu être désenregistrés (erreur %1)</translation>
     </message>
 </context>
 <context>
@@ -794,6 +804,30 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
     <message>
         <source>Save s&amp;election as...</source>
         <translation>Enregistrer la &amp;sélection sous…</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PopupWindow</name>
+    <message>
+        <source>Look-up popup</source>
+        <translation>Fenêtre de définition</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
+        <source>Open in Lexon</source>
+        <translation>Ouvrir dans Lexon</translation>
+    </message>
+    <message>
+        <source>Show this word in the main window (Enter)</source>
+        <translation>Afficher ce mot dans la fenêtre principale (Entrée)</translation>
+    </message>
+    <message>
+        <source>Lexon: %1</source>
+        <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
+        <translation>Lexon&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ TEST(CommandLineTest, Arguments) {
         {{"!QUIT"}, Action::Run, {Kind::Word, "!QUIT"}, ""},
         {{"dict://h/d:apple"}, Action::Run, {Kind::Url, "dict://h/d:apple"}, ""},
         {{"--selection"}, Action::Run, {Kind::Selection, ""}, ""},
+        {{"--popup", "ice cream"}, Action::Run, {Kind::Word, "ice cream", true}, ""},
+        {{"--selection", "--popup"}, Action::Run, {Kind::Selection, "", true}, ""},
         {{"--help"}, Action::Help, {}, ""},
         {{"apple", "-h"}, Action::Help, {}, ""},
         {{"--version"}, Action::Version, {}, ""},
@@ -51,6 +53,12 @@ TEST(CommandLineTest, Arguments) {
          {},
          "give one WORD or dict: URL; quote a phrase (\"ice cream\")"},
         {{"--selection", "apple"}, Action::Error, {}, "--selection takes no WORD or URL"},
+        {{"--popup"}, Action::Error, {}, "--popup takes a WORD or --selection"},
+        {{"--popup", "dict://h/d:apple"}, Action::Error, {}, "--popup takes a WORD or --selection"},
+        {{"--popup", "a\x1B[2J"},
+         Action::Error,
+         {},
+         "the word holds a line break or another control character"},
         {{"  "}, Action::Error, {}, "the word is empty"},
         {{"apple\r\nQUIT"},
          Action::Error,
@@ -73,12 +81,15 @@ TEST(CommandLineTest, Arguments) {
 }
 
 TEST(CommandLineTest, RequestLinesRoundTripAndForgedOnesAreRefused) {
-    for (const Request& request : {Request{Kind::Show, ""}, Request{Kind::Selection, ""},
-                                   Request{Kind::Word, "caf\xC3\xA9 au lait"},
-                                   Request{Kind::Url, "dict://h:1/m:sun:wn:prefix"}})
+    for (const Request& request :
+         {Request{Kind::Show, ""}, Request{Kind::Selection, ""},
+          Request{Kind::Word, "caf\xC3\xA9 au lait"},
+          Request{Kind::Url, "dict://h:1/m:sun:wn:prefix"}, Request{Kind::Word, "ice cream", true},
+          Request{Kind::Selection, "", true}})
         EXPECT_EQ(DecodeRequest(EncodeRequest(request)), request);
     for (const char* forged : {"word apple", "word \n", "word a\rQUIT\n", "url dict://h/\n",
-                               "selection x\n", "define apple\n", ""})
+                               "selection x\n", "define apple\n", "", "popup show\n",
+                               "popup url dict://h/d:apple\n", "popup popup word a\n"})
         EXPECT_EQ(DecodeRequest(forged), std::nullopt) << forged;
 }
 
@@ -309,28 +320,40 @@ TEST_F(RequestsTest, ASecondStartHandsItsLinkToTheRunningWindow) {
     ASSERT_TRUE(single->First());
     ServeRequests(*single, *form, Request{});
 
+    // A word for the popup shows there, and the window's transcript stays as it was.
     const struct {
-        std::string argument;
+        QStringList arguments;
         std::string shows;
+        bool popup;
     } cases[] = {
-        {Link("d:apple:words"), "A round fruit of the apple tree"},
-        {std::string((128 << 10) - 1, 'w'),
-         "! Not sent: a command line may hold at most 1024 bytes"},
+        {{QString::fromStdString(Link("d:apple:words"))}, "A round fruit of the apple tree", false},
+        {{QString((128 << 10) - 1, 'w')},
+         "! Not sent: a command line may hold at most 1024 bytes",
+         false},
+        {{"--popup", "bank"}, "The sloping ground beside a river", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.argument.substr(0, 30));
+        SCOPED_TRACE(c.arguments.join(' ').left(30).toStdString());
+        const std::string transcript = form->TranscriptText();
         QProcess second;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         second.setProcessEnvironment(environment);
-        second.start(QString::fromStdString(program.string()),
-                     {QString::fromStdString(c.argument)});
+        second.start(QString::fromStdString(program.string()), c.arguments);
         EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-        EXPECT_TRUE(Shows(c.shows)) << form->TranscriptText().substr(0, 2000);
+        if (c.popup) {
+            ASSERT_NE(form->Popup(), nullptr);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return form->Popup()->Text().find(c.shows) != std::string::npos; }, 10000))
+                << form->Popup()->Text();
+            EXPECT_EQ(form->TranscriptText(), transcript);
+        } else {
+            EXPECT_TRUE(Shows(c.shows)) << form->TranscriptText().substr(0, 2000);
+        }
     }
 
     // A window that has gone leaves nothing that keeps the next start from being the

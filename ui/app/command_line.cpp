@@ -7,21 +7,6 @@
 #include "ui/app/link_registration.h"
 
 namespace lexon {
-namespace {}  // namespace
-
-// A word goes into one protocol line: a line break would end it and start another
-// command.
-std::optional<std::string> WordError(std::string_view word) {
-    if (word.find_first_not_of(" \t") == std::string_view::npos)
-        return Tr("CommandLine", "the word is empty");
-    if (std::any_of(word.begin(), word.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return (u < 0x20 && c != '\t') || u == 0x7F;
-        }))
-        return Tr("CommandLine", "the word holds a line break or another control character");
-    return std::nullopt;
-}
-
 namespace {
 
 std::optional<std::string> RequestError(const Request& request) {
@@ -29,6 +14,8 @@ std::optional<std::string> RequestError(const Request& request) {
         case Request::Kind::Word:
             return WordError(request.text);
         case Request::Kind::Url:
+            if (request.popup)
+                return Tr("CommandLine", "--popup takes a WORD or --selection");
             try {
                 ParseDictUrl(request.text);
             } catch (const UrlError& e) {
@@ -36,6 +23,9 @@ std::optional<std::string> RequestError(const Request& request) {
             }
             return std::nullopt;
         case Request::Kind::Show:
+            if (request.popup)
+                return Tr("CommandLine", "--popup takes a WORD or --selection");
+            [[fallthrough]];
         case Request::Kind::Selection:
             return request.text.empty()
                        ? std::nullopt
@@ -55,6 +45,7 @@ constexpr std::string_view kShow = "show";
 constexpr std::string_view kWord = "word ";
 constexpr std::string_view kUrl = "url ";
 constexpr std::string_view kSelection = "selection";
+constexpr std::string_view kPopup = "popup ";
 
 }  // namespace
 
@@ -63,6 +54,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::vector<std::string> operands;
     bool options = true;
     bool selection = false;
+    bool popup = false;
     for (const std::string& arg : args) {
         if (options && arg == "--") {
             options = false;
@@ -79,6 +71,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return line;
         } else if (options && arg == "--selection") {
             selection = true;
+        } else if (options && arg == "--popup") {
+            popup = true;
         } else if (options && arg.size() > 1 && arg.front() == '-') {
             return Fail(Format(Tr("CommandLine", "unknown option %1"), {arg}));
         } else {
@@ -95,6 +89,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     else if (!operands.empty())
         line.request = {IsDictUrl(operands[0]) ? Request::Kind::Url : Request::Kind::Word,
                         operands[0]};
+    line.request.popup = popup;
     if (const std::optional<std::string> error = RequestError(line.request))
         return Fail(*error);
     return line;
@@ -104,6 +99,7 @@ std::string HelpText() {
     //: Keep the options, WORD, URL and the URL forms as they are; keep lines within 80
     //: columns.
     return Format(Tr("CommandLine", R"(Usage: lexon [--selection | WORD | dict://URL]
+       lexon --popup WORD | --popup --selection
        lexon --help | --version
 
 Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
@@ -120,6 +116,8 @@ Lexon Client, a desktop client for dictionary servers (DICT, RFC 2229).
                 and not stored. The login and n are read but not used.
   --selection   look up the selected text (the primary selection where the
                 desktop has one, else the clipboard)
+  --popup       show the definitions of WORD or of the selection in a small
+                window at the pointer instead of the main window
   --help        show this help and exit
   --version     show the version and exit
 %1
@@ -135,6 +133,11 @@ std::string VersionText() {
 }
 
 std::string EncodeRequest(const Request& request) {
+    if (request.popup) {
+        Request shown = request;
+        shown.popup = false;
+        return std::string(kPopup) + EncodeRequest(shown);
+    }
     switch (request.kind) {
         case Request::Kind::Word:
             return std::string(kWord) + request.text + "\n";
@@ -153,14 +156,20 @@ std::optional<Request> DecodeRequest(std::string_view line) {
         return std::nullopt;
     line.remove_suffix(1);
     Request request;
+    if (line.starts_with(kPopup)) {
+        request.popup = true;
+        line.remove_prefix(kPopup.size());
+    }
     if (line == kShow) {
         request.kind = Request::Kind::Show;
     } else if (line == kSelection) {
         request.kind = Request::Kind::Selection;
     } else if (line.starts_with(kWord)) {
-        request = {Request::Kind::Word, std::string(line.substr(kWord.size()))};
+        request.kind = Request::Kind::Word;
+        request.text = line.substr(kWord.size());
     } else if (line.starts_with(kUrl)) {
-        request = {Request::Kind::Url, std::string(line.substr(kUrl.size()))};
+        request.kind = Request::Kind::Url;
+        request.text = line.substr(kUrl.size());
     } else {
         return std::nullopt;
     }

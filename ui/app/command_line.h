@@ -1,4 +1,5 @@
-// The program's command line: `lexon [--selection | WORD | dict://URL]`, `--help`,
+// The program's command line: `lexon [--selection | WORD | dict://URL]`,
+// `lexon --popup WORD|--selection`, `--help`,
 // `--version`, and where the system keeps a register of link handlers that a program
 // writes itself (Windows), `--register` and `--unregister` for dict: links. What it asks of the
 // window travels as a request, which a second start hands to the window that already runs.
@@ -9,13 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "client/word_check.h"
+
 namespace lexon {
 
 // What the window is asked to do when it starts, or when another start hands it on.
 struct Request {
     enum class Kind { Show, Word, Url, Selection };
     Kind kind = Kind::Show;
-    std::string text;  // the word (UTF-8) or the URL
+    std::string text;    // the word (UTF-8) or the URL
+    bool popup = false;  // a word or the selection, shown in the popup at the pointer
 
     bool operator==(const Request&) const = default;
 };
@@ -26,10 +30,6 @@ struct CommandLine {
     Request request;
     std::string error;  // for Error: what is wrong
 };
-
-// What makes `word` no word to look up (empty, or holding a control character), or
-// nothing when it is one.
-std::optional<std::string> WordError(std::string_view word);
 
 // `args` without the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

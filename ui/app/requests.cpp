@@ -14,6 +14,7 @@
 #include "base/translation.h"
 #include "client/dict_url.h"
 #include "client/transcript.h"
+#include "ui/popup/popup_selection.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text.h"
 
@@ -46,24 +47,18 @@ void SelectServer(TForm1& form, const DictUrl& url) {
     form.SRVsChange();
 }
 
-void LookUpSelection(TForm1& form) {
+QString SelectedText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString selected = clipboard->text(
-        clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard);
-    // A selection may span lines; its words are one phrase.
-    const QString phrase = selected.simplified();
-    if (phrase.isEmpty()) {
-        AddLine(form, Tr("Requests", "! Nothing is selected to look up"));
-        return;
-    }
-    // Folding blanks leaves other control characters, which have no place in a
-    // command line; the client refuses a phrase too long for one.
-    const std::string word = phrase.toStdString();
-    if (const std::optional<std::string> error = WordError(word)) {
-        AddLine(form, Format(Tr("Requests", "! Cannot look up the selection: %1"), {*error}));
-        return;
-    }
-    form.Client().LookUp(word);
+    return clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection
+                                                          : QClipboard::Clipboard);
+}
+
+void LookUpSelection(TForm1& form) {
+    const SelectedPhrase phrase = PhraseOfSelection(SelectedText());
+    if (!phrase.refusal.empty())
+        AddLine(form, phrase.refusal);
+    else
+        form.Client().LookUp(phrase.word);
 }
 
 void OpenUrl(TForm1& form, const DictUrl& url) {
@@ -132,6 +127,12 @@ class DialogWait : public QObject {
 }  // namespace
 
 void CarryOut(TForm1& form, const Request& request) {
+    if (request.popup) {
+        form.PopupLookUp(request.kind == Request::Kind::Selection
+                             ? SelectedText()
+                             : QString::fromStdString(request.text));
+        return;
+    }
     switch (request.kind) {
         case Request::Kind::Show:
             return;
@@ -149,7 +150,9 @@ void CarryOut(TForm1& form, const Request& request) {
 
 void ServeRequests(SingleWindow& single, TForm1& form, const Request& own) {
     auto serve = [&form](const Request& request, int dropped, const std::function<void()>& done) {
-        Raise(form);
+        // The popup comes to the front by itself, and the window stays where it is.
+        if (!request.popup)
+            Raise(form);
         form.WhenActivated([&form, request, dropped, done] {
             if (dropped > 0)
                 AddLine(form, Format(Tr("Requests",

@@ -32,6 +32,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "ui/main_window/completion_list.h"
 #include "ui/main_window/menu_bar.h"
 #include "ui/main_window/window_memory.h"
+#include "ui/popup/popup_window.h"
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
@@ -83,6 +85,13 @@ class TForm1 : public QWidget, public WindowPort {
 
     // Looks a word up as if it had been typed into the input line and sent with Enter.
     void LookUp(const QString& word);
+    // Looks `text`, selected in another program, up in the popup at the pointer, with
+    // the checks of a selection: what is refused is said in the popup.
+    void PopupLookUp(const QString& text);
+    // Closes the popup; false when it was not open.
+    bool ClosePopup();
+    // The popup, once a look-up has made it.
+    PopupWindow* Popup() const { return popup_.get(); }
 
     // The view to the start of the previous or next reply (Alt+Left, Alt+Right).
     void GoBack();
@@ -201,6 +210,9 @@ class TForm1 : public QWidget, public WindowPort {
     WindowMemory* memory_ = nullptr;
     ReplyNavigation* navigation_ = nullptr;
     CompletionList* completions_ = nullptr;
+    // Made at its first look-up, so that a window that never uses it holds no
+    // second connection.
+    std::unique_ptr<PopupWindow> popup_;
 };
 
 }  // namespace lexon
