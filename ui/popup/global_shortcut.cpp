@@ -29,6 +29,16 @@ bool GlobalShortcut::Set(const QKeySequence& keys) {
         };
         grab_ = MakeShortcutGrab(callbacks);
     }
+    // The desktop sees one combination at a time; the sequences Qt also knows
+    // (Ctrl+K, Ctrl+L) cannot be held by a grab.
+    if (keys.count() > 1) {
+        grab_->Take(QKeySequence());
+        //: %1 is a key sequence such as Ctrl+K, Ctrl+L.
+        problem_ = ShortcutProblem(
+            QCoreApplication::translate("GlobalShortcut", "%1 is more than one key combination")
+                .arg(keys.toString(QKeySequence::NativeText)));
+        return false;
+    }
     problem_ = grab_->Take(keys);
     return problem_.isEmpty();
 }

@@ -86,10 +86,6 @@ class PortalGrab : public QObject, public ShortcutGrab {
         version << kInterface << QStringLiteral("version");
         if (!bus_.isConnected() || bus_.call(version).type() != QDBusMessage::ReplyMessage)
             return ShortcutProblem(Text("the desktop offers no portal for global shortcuts"));
-        if (keys.count() != 1)
-            //: %1 is a key sequence such as Ctrl+K, Ctrl+L.
-            return ShortcutProblem(Text("%1 is more than one key combination")
-                                       .arg(keys.toString(QKeySequence::NativeText)));
         trigger_ = TriggerOf(keys[0]);
         name_ = keys.toString(QKeySequence::NativeText);
         QVariantMap options;

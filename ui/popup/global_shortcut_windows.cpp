@@ -86,8 +86,7 @@ class WindowsGrab : public ShortcutGrab, public QAbstractNativeEventFilter {
         if (keys.isEmpty())
             return {};
         const QString name = keys.toString(QKeySequence::NativeText);
-        const std::optional<UINT> key =
-            keys.count() == 1 ? VirtualKeyOf(keys[0].key()) : std::nullopt;
+        const std::optional<UINT> key = VirtualKeyOf(keys[0].key());
         if (!key)
             //: %1 is a key combination such as Ctrl+Alt+W.
             return ShortcutProblem(

@@ -132,8 +132,7 @@ class X11Grab : public ShortcutGrab, public QAbstractNativeEventFilter {
         if (!connection_)
             return ShortcutProblem(
                 QCoreApplication::translate("GlobalShortcut", "the X server cannot be reached"));
-        const std::optional<xcb_keysym_t> keysym =
-            keys.count() == 1 ? KeysymOf(keys[0].key()) : std::nullopt;
+        const std::optional<xcb_keysym_t> keysym = KeysymOf(keys[0].key());
         const std::optional<xcb_keycode_t> keycode =
             keysym ? KeycodeOf(connection_, *keysym) : std::nullopt;
         if (!keycode)
