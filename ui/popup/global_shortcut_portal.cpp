@@ -58,10 +58,6 @@ QString TriggerOf(const QKeyCombination& keys) {
     return trigger + name;
 }
 
-QString Text(const char* text) {
-    return QCoreApplication::translate("GlobalShortcut", text);
-}
-
 // The portal answers each call with a request object, whose Response signal carries
 // the outcome later; the signal is awaited on the path the portal will use, known in
 // advance from the handle token, so that no answer comes before its listener.
@@ -85,7 +81,8 @@ class PortalGrab : public QObject, public ShortcutGrab {
             QStringLiteral("Get"));
         version << kInterface << QStringLiteral("version");
         if (!bus_.isConnected() || bus_.call(version).type() != QDBusMessage::ReplyMessage)
-            return ShortcutProblem(Text("the desktop offers no portal for global shortcuts"));
+            return ShortcutProblem(QCoreApplication::translate(
+                "GlobalShortcut", "the desktop offers no portal for global shortcuts"));
         trigger_ = TriggerOf(keys[0]);
         name_ = keys.toString(QKeySequence::NativeText);
         QVariantMap options;
@@ -98,7 +95,8 @@ class PortalGrab : public QObject, public ShortcutGrab {
     void SessionCreated(uint response, const QVariantMap& results) {
         Listen(false, SLOT(SessionCreated(uint, QVariantMap)));
         if (response != 0)
-            return Fail(Text("the desktop's portal refused a shortcut session"));
+            return Fail(QCoreApplication::translate(
+                "GlobalShortcut", "the desktop's portal refused a shortcut session"));
         const QVariant handle = results.value(QStringLiteral("session_handle"));
         session_ = handle.userType() == qMetaTypeId<QDBusObjectPath>()
                        ? handle.value<QDBusObjectPath>().path()
@@ -106,7 +104,8 @@ class PortalGrab : public QObject, public ShortcutGrab {
         bus_.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                      SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
         QVariantMap properties;
-        properties.insert(QStringLiteral("description"), Text("Look up selection"));
+        properties.insert(QStringLiteral("description"),
+                          QCoreApplication::translate("GlobalShortcut", "Look up selection"));
         properties.insert(QStringLiteral("preferred_trigger"), trigger_);
         const QList<PortalShortcut> shortcuts = {{kShortcutId, properties}};
         Ask(QStringLiteral("BindShortcuts"),
@@ -119,7 +118,8 @@ class PortalGrab : public QObject, public ShortcutGrab {
         Listen(false, SLOT(Bound(uint, QVariantMap)));
         if (response != 0)
             //: %1 is a key combination such as Ctrl+Alt+W.
-            Fail(Text("the desktop did not grant %1").arg(name_));
+            Fail(QCoreApplication::translate("GlobalShortcut", "the desktop did not grant %1")
+                     .arg(name_));
     }
 
     void Activated(const QDBusObjectPath& session, const QString& id, qulonglong,
@@ -150,7 +150,8 @@ class PortalGrab : public QObject, public ShortcutGrab {
                     QDBusPendingReply<QDBusObjectPath> reply = *watcher;
                     if (reply.isError()) {
                         Listen(false, slot.constData());
-                        return Fail(Text("the desktop's portal refused the shortcut"));
+                        return Fail(QCoreApplication::translate(
+                            "GlobalShortcut", "the desktop's portal refused the shortcut"));
                     }
                     // A portal older than handle tokens answers on a path of its own.
                     if (reply.value().path() != request_) {

@@ -171,6 +171,7 @@ class X11Grab : public ShortcutGrab, public QAbstractNativeEventFilter {
             return ShortcutProblem(
                 QCoreApplication::translate("GlobalShortcut", "another program holds %1")
                     .arg(name));
+        //: %1 is a key combination such as Ctrl+Alt+W.
         return ShortcutProblem(
             QCoreApplication::translate("GlobalShortcut", "the X server refused %1").arg(name));
     }
