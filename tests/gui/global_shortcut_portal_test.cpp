@@ -175,12 +175,12 @@ QString PortalShortcutTest::address_;
 
 TEST_F(PortalShortcutTest, BindsTheKeyAndAnswersItsActivationAlone) {
     ServePortal(true);
-    EXPECT_EQ(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W"))), QString());
+    EXPECT_EQ(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W"))).toStdString(), "");
     ASSERT_TRUE(Logged([](const PortalLog& log) { return !log.bound_id.isEmpty(); }));
     QString session;
     {
         QMutexLocker lock(&log_.mutex);
-        EXPECT_EQ(log_.bound_trigger, QStringLiteral("CTRL+ALT+w"));
+        EXPECT_EQ(log_.bound_trigger.toStdString(), "CTRL+ALT+w");
         session = log_.session;
     }
     // Another program's session and another shortcut of ours do not count; the signals
@@ -190,23 +190,24 @@ TEST_F(PortalShortcutTest, BindsTheKeyAndAnswersItsActivationAlone) {
     Activate(session, log_.bound_id);
     ASSERT_TRUE(QTest::qWaitFor([this] { return activations_ > 0; }));
     EXPECT_EQ(activations_, 1);
-    EXPECT_EQ(failure_, QString());
+    EXPECT_EQ(failure_.toStdString(), "");
 
-    EXPECT_EQ(Take(QKeySequence()), QString());
+    EXPECT_EQ(Take(QKeySequence()).toStdString(), "");
     EXPECT_TRUE(Logged([](const PortalLog& log) { return log.closed; }));
 }
 
 TEST_F(PortalShortcutTest, ARefusalOrNoPortalGivesTheCommandToBind) {
-    EXPECT_TRUE(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W")))
-                    .startsWith(QStringLiteral("! No global shortcut: the desktop offers no "
-                                               "portal for global shortcuts")));
+    const std::string bind =
+        "; bind the command lexon --popup --selection to a key in the desktop's settings "
+        "instead";
+    EXPECT_EQ(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W"))).toStdString(),
+              "! No global shortcut: the desktop offers no portal for global shortcuts" + bind);
 
     ServePortal(false);
-    EXPECT_EQ(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W"))), QString());
+    EXPECT_EQ(Take(QKeySequence(QStringLiteral("Ctrl+Alt+W"))).toStdString(), "");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !failure_.isEmpty(); }));
-    EXPECT_TRUE(
-        failure_.startsWith(QStringLiteral("! No global shortcut: the desktop did not grant ")));
-    EXPECT_TRUE(failure_.contains(QStringLiteral("lexon --popup --selection")));
+    EXPECT_EQ(failure_.toStdString(),
+              "! No global shortcut: the desktop did not grant Ctrl+Alt+W" + bind);
 }
 
 }  // namespace

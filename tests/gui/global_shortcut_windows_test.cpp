@@ -42,10 +42,10 @@ TEST(WindowsShortcutTest, TheHotKeyAnswersAndASecondHolderIsRefused) {
     GlobalShortcut second;
     ASSERT_TRUE(first.Set(keys)) << first.Problem().toStdString();
     EXPECT_FALSE(second.Set(keys));
-    EXPECT_EQ(second.Problem(),
-              QStringLiteral("! No global shortcut: another program holds Ctrl+Alt+W; bind the "
-                             "command lexon --popup --selection to a key in the desktop's "
-                             "settings instead"));
+    EXPECT_EQ(second.Problem().toStdString(),
+              std::string("! No global shortcut: another program holds Ctrl+Alt+W; bind the "
+                          "command lexon --popup --selection to a key in the desktop's "
+                          "settings instead"));
 
     QSignalSpy activated(&first, &GlobalShortcut::activated);
     PressControlAltW();
@@ -72,8 +72,8 @@ TEST(WindowsSelectedTextTest, TheCopyRoundReadsTheSelectionAndPutsTheClipboardBa
     ReadSelectedText(&context, [&read](const QString& text) { read = text; });
     ASSERT_TRUE(QTest::qWaitFor([&read] { return read.has_value(); }));
     DestroyWindow(edit);
-    EXPECT_EQ(*read, QStringLiteral("lexicon"));
-    EXPECT_EQ(clipboard->text(), QStringLiteral("the user's own"));
+    EXPECT_EQ(read->toStdString(), "lexicon");
+    EXPECT_EQ(clipboard->text().toStdString(), "the user's own");
 }
 
 }  // namespace

@@ -99,10 +99,10 @@ TEST_F(X11ShortcutTest, AKeyAnotherProgramHoldsIsRefusedAndOursIsGivenBack) {
     ASSERT_TRUE(other.GrabControlAlt());
     GlobalShortcut shortcut;
     EXPECT_FALSE(shortcut.Set(QKeySequence(QStringLiteral("Ctrl+Alt+W"))));
-    EXPECT_EQ(shortcut.Problem(),
-              QStringLiteral("! No global shortcut: another program holds Ctrl+Alt+W; bind the "
-                             "command lexon --popup --selection to a key in the desktop's "
-                             "settings instead"));
+    EXPECT_EQ(shortcut.Problem().toStdString(),
+              std::string("! No global shortcut: another program holds Ctrl+Alt+W; bind the "
+                          "command lexon --popup --selection to a key in the desktop's "
+                          "settings instead"));
 
     other.UngrabControlAlt();
     ASSERT_TRUE(shortcut.Set(QKeySequence(QStringLiteral("Ctrl+Alt+W"))));

@@ -24,7 +24,7 @@ TEST(SelectedTextTest, ReadsThePrimarySelectionWhereThePlatformHasOne) {
     ReadSelectedText(&context, [&read](const QString& text) { read = text; });
     EXPECT_FALSE(read) << "the answer came before the call returned";
     ASSERT_TRUE(QTest::qWaitFor([&read] { return read.has_value(); }));
-    EXPECT_EQ(*read, selection ? QStringLiteral("selected words") : QStringLiteral("copied words"));
+    EXPECT_EQ(read->toStdString(), selection ? "selected words" : "copied words");
 }
 
 }  // namespace
