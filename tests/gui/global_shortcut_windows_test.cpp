@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/popup/global_shortcut.h"
@@ -36,6 +35,19 @@ void PressControlAltW() {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A plain edit control of the system in front, its text selected, as another
+// program's window would be; the keyboard's keys go to it.
+HWND EditInFront() {
+    HWND edit = CreateWindowExW(0, L"EDIT", L"lexicon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
+                                60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!edit)
+        return nullptr;
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetForegroundWindow(edit);
+    SetFocus(edit);
+    return edit;
+}
+
 TEST(WindowsShortcutTest, TheHotKeyAnswersAndASecondHolderIsRefused) {
     const QKeySequence keys(QStringLiteral("Ctrl+Alt+W"));
     GlobalShortcut first;
@@ -47,25 +59,45 @@ TEST(WindowsShortcutTest, TheHotKeyAnswersAndASecondHolderIsRefused) {
                           "command lexon --popup --selection to a key in the desktop's "
                           "settings instead"));
 
+    HWND edit = EditInFront();
+    ASSERT_NE(edit, nullptr) << "no window system to show a window on";
     QSignalSpy activated(&first, &GlobalShortcut::activated);
     PressControlAltW();
     EXPECT_TRUE(QTest::qWaitFor([&activated] { return activated.count() > 0; }));
+    DestroyWindow(edit);
 
     EXPECT_TRUE(first.Set(QKeySequence()));
     EXPECT_TRUE(second.Set(keys)) << "the key was not given back";
 }
 
+// The clipboard as other programs see it, through the system's calls.
+void SetClipboardText(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1,
+              static_cast<wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
 TEST(WindowsSelectedTextTest, TheCopyRoundReadsTheSelectionAndPutsTheClipboardBack) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("the user's own"));
-    // A plain edit control of the system in front, its word selected, as another
-    // program's window would be.
-    HWND edit = CreateWindowExW(0, L"EDIT", L"lexicon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(edit, nullptr);
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SetForegroundWindow(edit);
-    SetFocus(edit);
+    HWND edit = EditInFront();
+    ASSERT_NE(edit, nullptr) << "no window system to show a window on";
+    SetClipboardText(edit, L"the user's own");
 
     QObject context;
     std::optional<QString> read;
@@ -73,7 +105,7 @@ TEST(WindowsSelectedTextTest, TheCopyRoundReadsTheSelectionAndPutsTheClipboardBa
     ASSERT_TRUE(QTest::qWaitFor([&read] { return read.has_value(); }));
     DestroyWindow(edit);
     EXPECT_EQ(read->toStdString(), "lexicon");
-    EXPECT_EQ(clipboard->text().toStdString(), "the user's own");
+    EXPECT_TRUE(ClipboardText() == L"the user's own");
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ class WindowsGrab : public ShortcutGrab, public QAbstractNativeEventFilter {
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (id_ == 0 || type != "windows_dispatcher_MSG")
+        // Qt's documentation names thread messages "windows_dispatcher_MSG"; Qt 6.4's
+        // event dispatcher hands them on as "windows_generic_MSG".
+        if (id_ == 0 || (type != "windows_generic_MSG" && type != "windows_dispatcher_MSG"))
             return false;
         const auto* msg = static_cast<const MSG*>(message);
         if (msg->message != WM_HOTKEY || msg->hwnd != nullptr ||

@@ -1,11 +1,10 @@
 #include <windows.h>
 
-#include <QClipboard>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "ui/popup/selected_text.h"
 
@@ -39,19 +38,79 @@ void SendCopy() {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-std::unique_ptr<QMimeData> CopyOf(const QMimeData* data) {
-    auto copy = std::make_unique<QMimeData>();
-    if (data)
-        for (const QString& format : data->formats())
-            copy->setData(format, data->data(format));
-    return copy;
+// The clipboard is read and written with the system's calls, not QClipboard's: Qt
+// answers from its own copy while it believes it owns the clipboard, which is not
+// yet the other program's text.
+struct Format {
+    UINT id;
+    std::vector<char> bytes;
+};
+
+// Owner of what is put back: a clipboard opened without a window cannot be written.
+HWND ClipboardOwner() {
+    static HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
+// Every format held in memory; bitmaps and metafiles are handles of another kind, and
+// Windows makes them again from the DIB and the text formats kept.
+std::vector<Format> SaveClipboard() {
+    std::vector<Format> formats;
+    if (!OpenClipboard(ClipboardOwner()))
+        return formats;
+    for (UINT id = EnumClipboardFormats(0); id != 0; id = EnumClipboardFormats(id)) {
+        if (id == CF_BITMAP || id == CF_ENHMETAFILE || id == CF_METAFILEPICT || id == CF_PALETTE ||
+            id == CF_OWNERDISPLAY || id == CF_DSPBITMAP || id == CF_DSPENHMETAFILE ||
+            id == CF_DSPMETAFILEPICT)
+            continue;
+        HANDLE data = GetClipboardData(id);
+        const void* bytes = data ? GlobalLock(data) : nullptr;
+        if (!bytes)
+            continue;
+        const auto* begin = static_cast<const char*>(bytes);
+        formats.push_back({id, std::vector<char>(begin, begin + GlobalSize(data))});
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return formats;
+}
+
+void RestoreClipboard(const std::vector<Format>& formats) {
+    if (!OpenClipboard(ClipboardOwner()))
+        return;
+    EmptyClipboard();
+    for (const Format& format : formats) {
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, format.bytes.size());
+        void* bytes = copy ? GlobalLock(copy) : nullptr;
+        if (!bytes)
+            continue;
+        std::copy(format.bytes.begin(), format.bytes.end(), static_cast<char*>(bytes));
+        GlobalUnlock(copy);
+        if (!SetClipboardData(format.id, copy))
+            GlobalFree(copy);
+    }
+    CloseClipboard();
+}
+
+// The clipboard's text; nothing while another program holds it open.
+std::optional<QString> ClipboardText() {
+    if (!OpenClipboard(ClipboardOwner()))
+        return std::nullopt;
+    QString text;
+    HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    if (const auto* chars = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr) {
+        text = QString::fromWCharArray(chars);
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
 }
 
 }  // namespace
 
 void ReadSelectedText(QObject* context, std::function<void(const QString&)> done) {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    std::shared_ptr<QMimeData> users = CopyOf(clipboard->mimeData());
+    auto users = std::make_shared<std::vector<Format>>(SaveClipboard());
     const DWORD before = GetClipboardSequenceNumber();
     SendCopy();
     auto* poll = new QTimer(context);
@@ -59,22 +118,22 @@ void ReadSelectedText(QObject* context, std::function<void(const QString&)> done
     clock->start();
     auto changed = std::make_shared<bool>(false);
     QObject::connect(poll, &QTimer::timeout, context, [=] {
+        const bool late = clock->elapsed() >= kWaitMs;
         // The program in front empties the clipboard before it writes: the text is
-        // read one round after the change is seen.
+        // read a round after the change is seen, and again while it holds it open.
         if (*changed) {
+            std::optional<QString> text = ClipboardText();
+            if (!text && !late)
+                return;
             poll->deleteLater();
-            const QString text = clipboard->text();
-            if (users->formats().isEmpty())
-                clipboard->clear();
-            else
-                clipboard->setMimeData(CopyOf(users.get()).release());
-            done(text);
+            RestoreClipboard(*users);
+            done(text.value_or(QString()));
             return;
         }
         *changed = GetClipboardSequenceNumber() != before;
-        if (!*changed && clock->elapsed() >= kWaitMs) {
+        if (!*changed && late) {
             poll->deleteLater();
-            done(clipboard->text());
+            done(ClipboardText().value_or(QString()));
         }
     });
     poll->start(kPollMs);
