@@ -18,9 +18,9 @@
 namespace lexon {
 
 // One way of taking a key for the desktop. Take() gives back what it held first; an
-// empty sequence only gives back, and any other holds one combination. It returns the problem as
-// one line for the transcript, empty when the key is taken (or asked for, where the desktop answers
-// later: then `failed` carries the line).
+// empty sequence only gives back, and any other holds one combination. It returns
+// the problem as one line for the transcript, empty when the key is taken (or asked
+// for, where the desktop answers later: then `failed` carries the line).
 class ShortcutGrab {
   public:
     virtual ~ShortcutGrab() = default;
