@@ -368,6 +368,59 @@ Server.
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>! No global shortcut: %1; bind the command lexon --popup --selection to a key in the desktop&apos;s settings instead</source>
+        <extracomment>%1 says why the key cannot be taken, e.g. &quot;another program holds Ctrl+Alt+W&quot;.</extracomment>
+        <translation>! Kein globales Tastenkürzel: %1; legen Sie stattdessen in den Einstellungen des Desktops eine Taste auf den Befehl lexon --popup --selection</translation>
+    </message>
+    <message>
+        <source>%1 is more than one key combination</source>
+        <extracomment>%1 is a key sequence such as Ctrl+K, Ctrl+L.</extracomment>
+        <translation>%1 ist mehr als eine Tastenkombination</translation>
+    </message>
+    <message>
+        <source>the desktop offers no portal for global shortcuts</source>
+        <translation>der Desktop bietet kein Portal für globale Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused a shortcut session</source>
+        <translation>das Portal des Desktops hat eine Sitzung für Tastenkürzel abgelehnt</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Auswahl nachschlagen</translation>
+    </message>
+    <message>
+        <source>the desktop did not grant %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>der Desktop hat %1 nicht gewährt</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused the shortcut</source>
+        <translation>das Portal des Desktops hat das Tastenkürzel abgelehnt</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>die Tastatur hat keine Taste für %1</translation>
+    </message>
+    <message>
+        <source>another program holds %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>ein anderes Programm belegt %1</translation>
+    </message>
+    <message>
+        <source>the X server cannot be reached</source>
+        <translation>der X-Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the X server refused %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>der X-Server hat %1 abgelehnt</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Warning</source>

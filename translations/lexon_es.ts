@@ -367,6 +367,59 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>! No global shortcut: %1; bind the command lexon --popup --selection to a key in the desktop&apos;s settings instead</source>
+        <extracomment>%1 says why the key cannot be taken, e.g. &quot;another program holds Ctrl+Alt+W&quot;.</extracomment>
+        <translation>! No hay atajo global: %1; asigne en su lugar el comando lexon --popup --selection a una tecla en la configuración del escritorio</translation>
+    </message>
+    <message>
+        <source>%1 is more than one key combination</source>
+        <extracomment>%1 is a key sequence such as Ctrl+K, Ctrl+L.</extracomment>
+        <translation>%1 es más de una combinación de teclas</translation>
+    </message>
+    <message>
+        <source>the desktop offers no portal for global shortcuts</source>
+        <translation>el escritorio no ofrece ningún portal para atajos globales</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused a shortcut session</source>
+        <translation>el portal del escritorio rechazó una sesión de atajos</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Consultar la selección</translation>
+    </message>
+    <message>
+        <source>the desktop did not grant %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>el escritorio no concedió %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused the shortcut</source>
+        <translation>el portal del escritorio rechazó el atajo</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>el teclado no tiene ninguna tecla para %1</translation>
+    </message>
+    <message>
+        <source>another program holds %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>otro programa ocupa %1</translation>
+    </message>
+    <message>
+        <source>the X server cannot be reached</source>
+        <translation>no se puede acceder al servidor X</translation>
+    </message>
+    <message>
+        <source>the X server refused %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>el servidor X rechazó %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Warning</source>

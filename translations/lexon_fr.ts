@@ -367,6 +367,59 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
     </message>
 </context>
 <context>
+    <name>GlobalShortcut</name>
+    <message>
+        <source>! No global shortcut: %1; bind the command lexon --popup --selection to a key in the desktop&apos;s settings instead</source>
+        <extracomment>%1 says why the key cannot be taken, e.g. &quot;another program holds Ctrl+Alt+W&quot;.</extracomment>
+        <translation>! Pas de raccourci global&#xa0;: %1&#xa0;; associez plutôt la commande lexon --popup --selection à une touche dans les réglages du bureau</translation>
+    </message>
+    <message>
+        <source>%1 is more than one key combination</source>
+        <extracomment>%1 is a key sequence such as Ctrl+K, Ctrl+L.</extracomment>
+        <translation>%1 compte plus d’une combinaison de touches</translation>
+    </message>
+    <message>
+        <source>the desktop offers no portal for global shortcuts</source>
+        <translation>le bureau n’offre pas de portail pour les raccourcis globaux</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused a shortcut session</source>
+        <translation>le portail du bureau a refusé une session de raccourcis</translation>
+    </message>
+    <message>
+        <source>Look up selection</source>
+        <translation>Définir la sélection</translation>
+    </message>
+    <message>
+        <source>the desktop did not grant %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>le bureau n’a pas accordé %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s portal refused the shortcut</source>
+        <translation>le portail du bureau a refusé le raccourci</translation>
+    </message>
+    <message>
+        <source>the keyboard has no key for %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>le clavier n’a pas de touche pour %1</translation>
+    </message>
+    <message>
+        <source>another program holds %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>un autre programme détient %1</translation>
+    </message>
+    <message>
+        <source>the X server cannot be reached</source>
+        <translation>le serveur X est injoignable</translation>
+    </message>
+    <message>
+        <source>the X server refused %1</source>
+        <extracomment>%1 is a key combination such as Ctrl+Alt+W.</extracomment>
+        <translation>le serveur X a refusé %1</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Warning</source>
