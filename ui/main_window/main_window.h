@@ -42,6 +42,9 @@
 #include "ui/main_window/completion_list.h"
 #include "ui/main_window/menu_bar.h"
 #include "ui/main_window/window_memory.h"
+#include "ui/popup/clipboard_watch.h"
+#include "ui/popup/preferences_dialog.h"
+#include "ui/popup/tray_icon.h"
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
@@ -97,6 +100,23 @@ class TForm1 : public QWidget, public WindowPort {
     // name the file.
     void SaveTranscriptTo(const std::filesystem::path& path);
     void SaveSelectionTo(const std::filesystem::path& path);
+
+    // Looking up from other programs. The selected text of the program in front, and
+    // `text` (a copy, a command line's), looked up in the popup.
+    void LookUpSelectionInPopup();
+    void PopupLookUp(const QString& text);
+    // Takes `keys` for the whole desktop (empty: gives the shortcut back); gives back
+    // why it could not, as a "!" line, or nothing.
+    QString SetGlobalShortcut(const QKeySequence& keys);
+    // The global shortcut that Preferences set; empty when there is none.
+    QKeySequence GlobalShortcutKeys() const;
+    void ShowPreferences();
+    // Brings the window back from the tray, a minimised state or behind others.
+    void ShowWindow();
+    // Ends the program, also while the window waits in the tray: unlike the close box,
+    // which may only hide it. False when the user chose to stay (the settings could not
+    // be saved).
+    bool Quit();
 
     // The window's controls, named as the program's handlers know them.
     QLabel* Labels1;
@@ -175,6 +195,14 @@ class TForm1 : public QWidget, public WindowPort {
     void SelectRememberedServer();
     void SelectRememberedDatabase();
     void RememberAtClose();
+    // The tray, the clipboard watch and the global shortcut as view.ini keeps them.
+    void SetUpLookUpsFromOtherPrograms();
+    Preferences CurrentPreferences() const;
+    QString ApplyPreferences(const Preferences& chosen);
+    void TakeGlobalShortcut();
+    // The close box with "Closing the window keeps Lexon in the tray" on: the settings
+    // are saved as at a close, and the window hides.
+    bool KeepInTray();
 
     SettingsFiles& settings_;
     std::filesystem::path base_;
@@ -201,6 +229,10 @@ class TForm1 : public QWidget, public WindowPort {
     WindowMemory* memory_ = nullptr;
     ReplyNavigation* navigation_ = nullptr;
     CompletionList* completions_ = nullptr;
+    TrayIcon* tray_ = nullptr;
+    ClipboardWatch* clipboardWatch_ = nullptr;
+    QString shortcutProblem_;  // why the global shortcut was not taken
+    bool quitting_ = false;
 };
 
 }  // namespace lexon

@@ -1,0 +1,27 @@
+// Looks up what the user copies in other programs, when asked to: a short text of a
+// few words, never one that a password manager marks as secret.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace lexon {
+
+class ClipboardWatch : public QObject {
+  public:
+    // `lookUp` gets each newly copied text of 1 to 5 words and at most 64 characters,
+    // blanks folded, while the watch is on.
+    ClipboardWatch(QObject* parent, std::function<void(const QString&)> lookUp);
+
+    // Off at first.
+    void SetOn(bool on) { on_ = on; }
+
+  private:
+    void Copied();
+
+    std::function<void(const QString&)> lookUp_;
+    bool on_ = false;
+};
+
+}  // namespace lexon

@@ -1,0 +1,90 @@
+#include "ui/popup/preferences_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace lexon {
+
+PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current,
+                                     const QString& problem,
+                                     std::function<QString(const Preferences&)> apply)
+    : QDialog(parent), apply_(std::move(apply)) {
+    setObjectName("Preferences");
+    setWindowTitle(tr("Preferences"));
+
+    shortcut_ = new QKeySequenceEdit(current.shortcut, this);
+    shortcut_->setObjectName("GlobalShortcut");
+    shortcut_->setClearButtonEnabled(true);
+    shortcut_->setAccessibleName(tr("Shortcut in every program"));
+    shortcut_->setToolTip(
+        tr("Looks up the text selected in the program in front; "
+           "empty turns it off"));
+    // One key combination: a second one pressed replaces the first.
+    connect(shortcut_, &QKeySequenceEdit::keySequenceChanged, this,
+            [this](const QKeySequence& keys) {
+                if (keys.count() > 1)
+                    shortcut_->setKeySequence(QKeySequence(keys[keys.count() - 1]));
+            });
+    problem_ = new QLabel(this);
+    problem_->setObjectName("ShortcutProblem");
+    problem_->setWordWrap(true);
+    problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    trayIcon_ = new QCheckBox(tr("Show the &tray icon"), this);
+    trayIcon_->setObjectName("TrayIcon");
+    trayIcon_->setChecked(current.trayIcon);
+    closeToTray_ = new QCheckBox(tr("&Closing the window keeps Lexon in the tray"), this);
+    closeToTray_->setObjectName("CloseToTray");
+    closeToTray_->setChecked(current.closeToTray);
+    // Without the icon, a closed window would keep running out of sight.
+    closeToTray_->setEnabled(current.trayIcon);
+    connect(trayIcon_, &QCheckBox::toggled, closeToTray_, &QCheckBox::setEnabled);
+    watchClipboard_ = new QCheckBox(tr("Look up what I &copy"), this);
+    watchClipboard_->setObjectName("WatchClipboard");
+    watchClipboard_->setChecked(current.watchClipboard);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Apply(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Shortcut in every program:"), shortcut_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(problem_);
+    layout->addWidget(trayIcon_);
+    layout->addWidget(closeToTray_);
+    layout->addWidget(watchClipboard_);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    ShowProblem(problem);
+}
+
+Preferences PreferencesDialog::Chosen() const {
+    return {shortcut_->keySequence(), trayIcon_->isChecked(),
+            trayIcon_->isChecked() && closeToTray_->isChecked(), watchClipboard_->isChecked()};
+}
+
+void PreferencesDialog::ShowProblem(const QString& problem) {
+    //: %1 says why the shortcut could not be taken; %2 is a command line to bind to a key.
+    problem_->setText(tr("%1\nBind this command to a key in your desktop's keyboard settings "
+                         "instead: %2")
+                          .arg(problem, QString::fromLatin1(kSelectionCommand)));
+    problem_->setVisible(!problem.isEmpty());
+}
+
+// The rest is kept when the shortcut cannot be taken; the dialog stays open to say
+// what to bind instead.
+void PreferencesDialog::Apply() {
+    const QString problem = apply_(Chosen());
+    if (problem.isEmpty()) {
+        accept();
+        return;
+    }
+    ShowProblem(problem);
+    adjustSize();
+}
+
+}  // namespace lexon
