@@ -68,11 +68,12 @@ QString Row(const QString& keys, const QString& what) {
 QString Page(const QMenuBar& bar, const QKeySequence& global) {
     QString rows;
     if (!global.isEmpty())
-        //: %1 is a key combination such as "Ctrl+Alt+W".
         rows += Row(
-            Tr(QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "%1 (in every program)"))
+            //: %1 is a key combination such as "Ctrl+Alt+W".
+            QCoreApplication::translate("lexon::KeyboardHelp", "%1 (in every program)")
                 .arg(global.toString(QKeySequence::NativeText)),
-            Tr(QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Look up the selected text in a popup")));
+            QCoreApplication::translate("lexon::KeyboardHelp",
+                                        "Look up the selected text in a popup"));
     for (const QAction* title : bar.actions()) {
         const QMenu* menu = title->menu();
         if (menu == nullptr || !title->isVisible())

@@ -35,7 +35,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current
     trayIcon_ = new QCheckBox(tr("Show the &tray icon"), this);
     trayIcon_->setObjectName("TrayIcon");
     trayIcon_->setChecked(current.trayIcon);
-    closeToTray_ = new QCheckBox(tr("&Closing the window keeps Lexon in the tray"), this);
+    closeToTray_ = new QCheckBox(tr("C&losing the window keeps Lexon in the tray"), this);
     closeToTray_->setObjectName("CloseToTray");
     closeToTray_->setChecked(current.closeToTray);
     // Without the icon, a closed window would keep running out of sight.
