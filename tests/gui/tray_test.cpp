@@ -6,10 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QKeySequenceEdit>
+#include <QLineEdit>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -44,16 +43,19 @@ class TrayTest : public MainWindowFixture {
     std::string ViewFile() const { return ReadBytes(base / "view.ini"); }
 
     // Opens Preferences, lets `act` work on the dialog, then closes it with `key`
-    // (Enter for OK, Esc).
+    // (Enter for OK, Esc), pressed where the keys go: at first, the shortcut field.
     void InPreferences(const std::function<void(PreferencesDialog&)>& act, Qt::Key key) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
-            if (key == Qt::Key_Escape)
-                QTest::keyClick(dialog, key);
-            else
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            QTest::keyClick(
+                dialog->findChild<QKeySequenceEdit*>("GlobalShortcut")->findChild<QLineEdit*>(),
+                key);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the key left Preferences open";
+                dialog->reject();
+            }
         });
         form->ShowPreferences();
     }

@@ -2,6 +2,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -27,6 +29,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current
                 if (keys.count() > 1)
                     shortcut_->setKeySequence(QKeySequence(keys[keys.count() - 1]));
             });
+    // The field's keys arrive at the line it shows.
+    for (QLineEdit* line : shortcut_->findChildren<QLineEdit*>())
+        line->installEventFilter(this);
     problem_ = new QLabel(this);
     problem_->setObjectName("ShortcutProblem");
     problem_->setWordWrap(true);
@@ -60,6 +65,25 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current
     layout->addStretch();
     layout->addWidget(buttons);
     ShowProblem(problem);
+}
+
+// The shortcut field would take Esc and Enter as a shortcut; no desktop-wide shortcut
+// is either, and the dialog's keys keep working there.
+bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->parent() == shortcut_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Escape) {
+                reject();
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                Apply();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 Preferences PreferencesDialog::Chosen() const {

@@ -37,6 +37,9 @@ class PreferencesDialog : public QDialog {
 
     Preferences Chosen() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowProblem(const QString& problem);
     void Apply();
