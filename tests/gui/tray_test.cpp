@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeySequenceEdit>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,9 +48,7 @@ class TrayTest : public MainWindowFixture {
             auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
-            QTest::keyClick(
-                dialog->findChild<QKeySequenceEdit*>("GlobalShortcut")->findChild<QLineEdit*>(),
-                key);
+            QTest::keyClick(dialog->findChild<QKeySequenceEdit*>("GlobalShortcut"), key);
             if (dialog->isVisible()) {
                 ADD_FAILURE() << "the key left Preferences open";
                 dialog->reject();

@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -29,9 +28,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current
                 if (keys.count() > 1)
                     shortcut_->setKeySequence(QKeySequence(keys[keys.count() - 1]));
             });
-    // The field's keys arrive at the line it shows.
-    for (QLineEdit* line : shortcut_->findChildren<QLineEdit*>())
-        line->installEventFilter(this);
+    shortcut_->installEventFilter(this);
     problem_ = new QLabel(this);
     problem_->setObjectName("ShortcutProblem");
     problem_->setWordWrap(true);
@@ -70,7 +67,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, const Preferences& current
 // The shortcut field would take Esc and Enter as a shortcut; no desktop-wide shortcut
 // is either, and the dialog's keys keep working there.
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->parent() == shortcut_ && event->type() == QEvent::KeyPress) {
+    if (watched == shortcut_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             if (key->key() == Qt::Key_Escape) {
