@@ -752,6 +752,15 @@ Server.
         <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
         <translation>%3unterstrichener Buchstabe</translation>
     </message>
+    <message>
+        <source>%1 (in every program)</source>
+        <extracomment>%1 is a key combination such as &quot;Ctrl+Alt+W&quot;.</extracomment>
+        <translation>%1 (in allen Programmen)</translation>
+    </message>
+    <message>
+        <source>Look up the selected text in a popup</source>
+        <translation>Ausgewählten Text in einem Popup nachschlagen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -859,6 +868,10 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>Save s&amp;election as...</source>
         <translation>Auswahl speichern &amp;als …</translation>
     </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>Ein&amp;stellungen …</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>
@@ -882,6 +895,44 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>Lexon: %1</source>
         <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
         <translation>Lexon: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shortcut in every program</source>
+        <translation>Tastenkürzel in allen Programmen</translation>
+    </message>
+    <message>
+        <source>Looks up the text selected in the program in front; empty turns it off</source>
+        <translation>Schlägt den im vorderen Programm ausgewählten Text nach; leer schaltet es aus</translation>
+    </message>
+    <message>
+        <source>Show the &amp;tray icon</source>
+        <translation>&amp;Symbol im Infobereich zeigen</translation>
+    </message>
+    <message>
+        <source>Look up what I &amp;copy</source>
+        <translation>Nachschlagen, was ich &amp;kopiere</translation>
+    </message>
+    <message>
+        <source>&amp;Shortcut in every program:</source>
+        <translation>Tastenkürzel in allen &amp;Programmen:</translation>
+    </message>
+    <message>
+        <source>%1
+Bind this command to a key in your desktop&apos;s keyboard settings instead: %2</source>
+        <extracomment>%1 says why the shortcut could not be taken; %2 is a command line to bind to a key.</extracomment>
+        <translation>%1
+Belegen Sie stattdessen in den Tastatureinstellungen Ihres Desktops eine Taste mit diesem Befehl: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;losing the window keeps Lexon in the tray</source>
+        <translation>Schließen des Fensters &amp;lässt Lexon im Infobereich</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1318,25 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     <message>
         <source>! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines</source>
         <translation>! Älterer Text entfernt: Das Protokoll behält nur die neuesten 16 MiB und 200.000 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TrayIcon</name>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>Auswahl &amp;nachschlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Lexon</source>
+        <translation>Lexon &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>Ein&amp;stellungen …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

@@ -751,6 +751,15 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
         <translation>%3letra subrayada</translation>
     </message>
+    <message>
+        <source>%1 (in every program)</source>
+        <extracomment>%1 is a key combination such as &quot;Ctrl+Alt+W&quot;.</extracomment>
+        <translation>%1 (en todos los programas)</translation>
+    </message>
+    <message>
+        <source>Look up the selected text in a popup</source>
+        <translation>Consultar el texto seleccionado en una ventana emergente</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -858,6 +867,10 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>Save s&amp;election as...</source>
         <translation>Guardar la se&amp;lección como…</translation>
     </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>
@@ -881,6 +894,44 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>Lexon: %1</source>
         <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
         <translation>Lexon: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Shortcut in every program</source>
+        <translation>Atajo en todos los programas</translation>
+    </message>
+    <message>
+        <source>Looks up the text selected in the program in front; empty turns it off</source>
+        <translation>Consulta el texto seleccionado en el programa en primer plano; vacío, se desactiva</translation>
+    </message>
+    <message>
+        <source>Show the &amp;tray icon</source>
+        <translation>Mostrar el icono en la &amp;bandeja</translation>
+    </message>
+    <message>
+        <source>Look up what I &amp;copy</source>
+        <translation>Consultar lo que &amp;copio</translation>
+    </message>
+    <message>
+        <source>&amp;Shortcut in every program:</source>
+        <translation>&amp;Atajo en todos los programas:</translation>
+    </message>
+    <message>
+        <source>%1
+Bind this command to a key in your desktop&apos;s keyboard settings instead: %2</source>
+        <extracomment>%1 says why the shortcut could not be taken; %2 is a command line to bind to a key.</extracomment>
+        <translation>%1
+Asigne en su lugar este comando a una tecla en la configuración del teclado de su escritorio: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;losing the window keeps Lexon in the tray</source>
+        <translation>Cerrar la ventana &amp;deja Lexon en la bandeja</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1317,25 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines</source>
         <translation>! Texto antiguo eliminado: la transcripción solo conserva los 16 MiB y 200.000 líneas más recientes</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TrayIcon</name>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>Consu&amp;ltar la selección</translation>
+    </message>
+    <message>
+        <source>&amp;Show Lexon</source>
+        <translation>&amp;Mostrar Lexon</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

@@ -751,6 +751,15 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <extracomment>%3 is the Alt key&apos;s name and a plus, as the menus write it: &quot;Alt+&quot;.</extracomment>
         <translation>%3lettre soulignée</translation>
     </message>
+    <message>
+        <source>%1 (in every program)</source>
+        <extracomment>%1 is a key combination such as &quot;Ctrl+Alt+W&quot;.</extracomment>
+        <translation>%1 (dans tous les programmes)</translation>
+    </message>
+    <message>
+        <source>Look up the selected text in a popup</source>
+        <translation>Définir le texte sélectionné dans une fenêtre surgissante</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -858,6 +867,10 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
         <source>Save s&amp;election as...</source>
         <translation>Enregistrer la &amp;sélection sous…</translation>
     </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>
@@ -881,6 +894,44 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
         <source>Lexon: %1</source>
         <extracomment>The popup&apos;s title; %1 is the word looked up.</extracomment>
         <translation>Lexon&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Shortcut in every program</source>
+        <translation>Raccourci dans tous les programmes</translation>
+    </message>
+    <message>
+        <source>Looks up the text selected in the program in front; empty turns it off</source>
+        <translation>Cherche la définition du texte sélectionné dans le programme au premier plan&#xa0;; vide, aucun raccourci</translation>
+    </message>
+    <message>
+        <source>Show the &amp;tray icon</source>
+        <translation>Afficher l’icône dans la &amp;zone de notification</translation>
+    </message>
+    <message>
+        <source>Look up what I &amp;copy</source>
+        <translation>Définir ce que je &amp;copie</translation>
+    </message>
+    <message>
+        <source>&amp;Shortcut in every program:</source>
+        <translation>&amp;Raccourci dans tous les programmes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1
+Bind this command to a key in your desktop&apos;s keyboard settings instead: %2</source>
+        <extracomment>%1 says why the shortcut could not be taken; %2 is a command line to bind to a key.</extracomment>
+        <translation>%1
+Associez plutôt cette commande à une touche dans les réglages du clavier de votre bureau&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>C&amp;losing the window keeps Lexon in the tray</source>
+        <translation>&amp;Fermer la fenêtre garde Lexon dans la zone de notification</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1317,25 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
     <message>
         <source>! Older text removed: the transcript keeps only its newest 16 MiB and 200,000 lines</source>
         <translation>! Texte ancien supprimé&#xa0;: la transcription ne garde que les 16 Mio et 200&#xa0;000 lignes les plus récents</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::TrayIcon</name>
+    <message>
+        <source>&amp;Look up selection</source>
+        <translation>&amp;Définir la sélection</translation>
+    </message>
+    <message>
+        <source>&amp;Show Lexon</source>
+        <translation>&amp;Afficher Lexon</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 </TS>

@@ -95,7 +95,7 @@ TEST_P(LanguageTest, WindowsBoxesAndTranscriptSpeakTheLocalesLanguage) {
                          .toString(QKeySequence::NativeText)
                          .chopped(1);
     }
-    ShowKeyboardHelp(&main, *bar);
+    ShowKeyboardHelp(&main, *bar, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
     auto* page = main.findChild<QWidget*>("KeyboardHelp");
     ASSERT_NE(page, nullptr);
     const QRegularExpression keyCell("<td><b>(.*?)</b></td>");

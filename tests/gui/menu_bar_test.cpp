@@ -58,6 +58,8 @@ class MenuBarTest : public MainWindowFixture {
 TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
     form->SetTranscriptText("an apple\r\nno apple\r\n");
     std::string setupOpened;
+    std::string preferencesOpened;
+    QTimer waitForPreferences;
     const struct {
         const char* menu;
         const char* entry;
@@ -85,6 +87,21 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
              });
          },
          [&setupOpened] { return setupOpened == "Setup"; }},
+        {"Lexon",
+         "Preferences...",
+         {},
+         // Until the dialog is open: the wait for the window's activation comes first.
+         [&preferencesOpened, &waitForPreferences] {
+             waitForPreferences.callOnTimeout([&preferencesOpened, &waitForPreferences] {
+                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                     preferencesOpened = dialog->objectName().toStdString();
+                     waitForPreferences.stop();
+                     dialog->reject();
+                 }
+             });
+             waitForPreferences.start(0);
+         },
+         [&preferencesOpened] { return preferencesOpened == "Preferences"; }},
         {"Edit", "Select all", QKeySequence::SelectAll, [this] { form->Setup->setFocus(); },
          [this] {
              return form->Memo1->textCursor().selectedText() ==
@@ -102,10 +119,7 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
          [this] { return form->Memo1->textCursor().selectionStart() == 12; }},
         {"Edit", "Find previous", QKeySequence(Qt::SHIFT | Qt::Key_F3), nullptr,
          [this] { return form->Memo1->textCursor().selectionStart() == 3; }},
-        {"Edit",
-         "Look up selection",
-         {},
-         nullptr,
+        {"Edit", "Look up selection", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), nullptr,
          [this] { return form->Client().LastWord() == "apple"; }},
         {"View", "Zoom in", QKeySequence::ZoomIn, nullptr,
          [this] { return form->Zoom().Steps() == 1; }},

@@ -23,7 +23,7 @@ void OnTerminate(int) {
 
 }  // namespace
 
-void CloseOnTerminate(QWidget& window) {
+void CloseOnTerminate(TForm1& window) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;  // SIGTERM then ends the program as it does any other
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &window);
@@ -32,7 +32,7 @@ void CloseOnTerminate(QWidget& window) {
         while (::read(signalPipe[0], &byte, 1) > 0) {
         }
         if (QApplication::activeModalWidget() == nullptr && !TerminationEndsAtOnce()) {
-            window.close();
+            window.Quit();
         } else {
             std::signal(SIGTERM, SIG_DFL);
             std::raise(SIGTERM);

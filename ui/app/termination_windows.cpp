@@ -15,7 +15,7 @@ namespace {
 // end.
 class SessionEnd : public QAbstractNativeEventFilter {
   public:
-    explicit SessionEnd(QWidget& window) : window_(&window) {}
+    explicit SessionEnd(TForm1& window) : window_(&window) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
         const MSG* msg = static_cast<const MSG*>(message);
@@ -26,20 +26,20 @@ class SessionEnd : public QAbstractNativeEventFilter {
             if (QApplication::activeModalWidget() != nullptr || TerminationEndsAtOnce())
                 std::_Exit(1);
             if (window_)
-                window_->close();
+                window_->Quit();
         }
         *result = 0;
         return true;
     }
 
   private:
-    QPointer<QWidget> window_;
+    QPointer<TForm1> window_;
     bool ended_ = false;
 };
 
 }  // namespace
 
-void CloseOnTerminate(QWidget& window) {
+void CloseOnTerminate(TForm1& window) {
     static SessionEnd* filter = nullptr;
     if (filter != nullptr)
         return;

@@ -65,8 +65,15 @@ QString Row(const QString& keys, const QString& what) {
         .arg(keys.toHtmlEscaped(), what.toHtmlEscaped());
 }
 
-QString Page(const QMenuBar& bar) {
+QString Page(const QMenuBar& bar, const QKeySequence& global) {
     QString rows;
+    if (!global.isEmpty())
+        rows += Row(
+            //: %1 is a key combination such as "Ctrl+Alt+W".
+            QCoreApplication::translate("lexon::KeyboardHelp", "%1 (in every program)")
+                .arg(global.toString(QKeySequence::NativeText)),
+            QCoreApplication::translate("lexon::KeyboardHelp",
+                                        "Look up the selected text in a popup"));
     for (const QAction* title : bar.actions()) {
         const QMenu* menu = title->menu();
         if (menu == nullptr || !title->isVisible())
@@ -87,7 +94,7 @@ QString Page(const QMenuBar& bar) {
 
 }  // namespace
 
-void ShowKeyboardHelp(QWidget* window, const QMenuBar& bar) {
+void ShowKeyboardHelp(QWidget* window, const QMenuBar& bar, const QKeySequence& global) {
     auto* page = window->findChild<QDialog*>("KeyboardHelp", Qt::FindDirectChildrenOnly);
     if (page == nullptr) {
         page = new QDialog(window);
@@ -95,7 +102,7 @@ void ShowKeyboardHelp(QWidget* window, const QMenuBar& bar) {
         page->setWindowTitle(
             QCoreApplication::translate("lexon::KeyboardHelp", "Keyboard shortcuts"));
         page->setAttribute(Qt::WA_DeleteOnClose);
-        auto* text = new QLabel(Page(bar), page);
+        auto* text = new QLabel(Page(bar, global), page);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* layout = new QVBoxLayout(page);
         layout->addWidget(text);

@@ -2,6 +2,7 @@
 // so that a new entry shows here too, and those that work without a menu entry.
 #pragma once
 
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ namespace lexon {
 
 // Shows the page beside `window`, which stays usable; a page already open comes to
 // the front.
-void ShowKeyboardHelp(QWidget* window, const QMenuBar& bar);
+// `global` is the shortcut that works in every program, empty when there is none.
+void ShowKeyboardHelp(QWidget* window, const QMenuBar& bar, const QKeySequence& global);
 
 }  // namespace lexon

@@ -45,6 +45,7 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
         move(screen->availableGeometry().center() - rect().center());
     RestoreGeometry();
     client_.LookedUp() = memory_->LoadHistory();
+    SetUpLookUpsFromOtherPrograms();
     // The first word typed goes into the input line.
     Edit1->setFocus();
 }
@@ -293,6 +294,8 @@ bool TForm1::event(QEvent* event) {
 // the events that come with showing have been handled.
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Back from the tray: closing the window ends the program again.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     if (shown_)
         return;
     shown_ = true;
@@ -410,6 +413,10 @@ void TForm1::SetupClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (KeepInTray()) {
+        event->ignore();
+        return;
+    }
     bool close = true;
     Guarded([&] { close = FormClose(); });
     if (close)

@@ -43,7 +43,11 @@
 #include "ui/main_window/completion_list.h"
 #include "ui/main_window/menu_bar.h"
 #include "ui/main_window/window_memory.h"
+#include "ui/popup/clipboard_watch.h"
+#include "ui/popup/global_shortcut.h"
 #include "ui/popup/popup_window.h"
+#include "ui/popup/preferences_dialog.h"
+#include "ui/popup/tray_icon.h"
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
@@ -106,6 +110,22 @@ class TForm1 : public QWidget, public WindowPort {
     // name the file.
     void SaveTranscriptTo(const std::filesystem::path& path);
     void SaveSelectionTo(const std::filesystem::path& path);
+
+    // Looking up from other programs: the selected text of the program in front,
+    // looked up in the popup.
+    void LookUpSelectionInPopup();
+    // Takes `keys` for the whole desktop (empty: gives the shortcut back); gives back
+    // why it could not, as a "!" line, or nothing.
+    QString SetGlobalShortcut(const QKeySequence& keys);
+    // The global shortcut that Preferences set; empty when there is none.
+    QKeySequence GlobalShortcutKeys() const;
+    void ShowPreferences();
+    // Brings the window back from the tray, a minimised state or behind others.
+    void ShowWindow();
+    // Ends the program, also while the window waits in the tray: unlike the close box,
+    // which may only hide it. False when the user chose to stay (the settings could not
+    // be saved).
+    bool Quit();
 
     // The window's controls, named as the program's handlers know them.
     QLabel* Labels1;
@@ -184,6 +204,15 @@ class TForm1 : public QWidget, public WindowPort {
     void SelectRememberedServer();
     void SelectRememberedDatabase();
     void RememberAtClose();
+    // The tray, the clipboard watch and the global shortcut as view.ini keeps them.
+    void SetUpLookUpsFromOtherPrograms();
+    Preferences CurrentPreferences() const;
+    QString ApplyPreferences(const Preferences& chosen);
+    void TakeGlobalShortcut();
+    void GlobalShortcutFailed();
+    // The close box with "Closing the window keeps Lexon in the tray" on: the settings
+    // are saved as at a close, and the window hides.
+    bool KeepInTray();
 
     SettingsFiles& settings_;
     std::filesystem::path base_;
@@ -213,6 +242,11 @@ class TForm1 : public QWidget, public WindowPort {
     // Made at its first look-up, so that a window that never uses it holds no
     // second connection.
     std::unique_ptr<PopupWindow> popup_;
+    GlobalShortcut* globalShortcut_ = nullptr;
+    TrayIcon* tray_ = nullptr;
+    ClipboardWatch* clipboardWatch_ = nullptr;
+    QString shortcutProblem_;  // why the global shortcut was not taken
+    bool quitting_ = false;
 };
 
 }  // namespace lexon

@@ -1,7 +1,5 @@
 // The main window's side of the popup: what it lends the popup's connection (the
 // selected server and database, the history) and the word it takes back.
-#include <QGuiApplication>
-
 #include "ui/main_window/main_window.h"
 #include "ui/popup/popup_selection.h"
 
@@ -10,26 +8,19 @@ namespace lexon {
 void TForm1::PopupLookUp(const QString& text) {
     if (!popup_)
         popup_ = std::make_unique<PopupWindow>(
-            settings_,
-            PopupWindow::MainWindow{.serverIndex = [this] { return ServerIndex(); },
-                                    .databaseIndex = [this] { return DatabaseIndex(); },
-                                    .databaseText = [this] { return DatabaseText(); },
-                                    .wordLookedUp =
-                                        [this](const std::string& word) {
-                                            client_.LookedUp().Add(word);
-                                            memory_->WordLookedUp(word);
-                                        },
-                                    .open =
-                                        [this](const QString& word) {
-                                            setWindowState(windowState() & ~Qt::WindowMinimized);
-                                            show();
-                                            // The offscreen platform stacks no windows and says so
-                                            // for every raise.
-                                            if (QGuiApplication::platformName() != "offscreen")
-                                                raise();
-                                            activateWindow();
-                                            LookUp(word);
-                                        }});
+            settings_, PopupWindow::MainWindow{.serverIndex = [this] { return ServerIndex(); },
+                                               .databaseIndex = [this] { return DatabaseIndex(); },
+                                               .databaseText = [this] { return DatabaseText(); },
+                                               .wordLookedUp =
+                                                   [this](const std::string& word) {
+                                                       client_.LookedUp().Add(word);
+                                                       memory_->WordLookedUp(word);
+                                                   },
+                                               .open =
+                                                   [this](const QString& word) {
+                                                       ShowWindow();
+                                                       LookUp(word);
+                                                   }});
     // The popup shows before the checks and the reply: the key has been heard.
     popup_->ShowAtPointer();
     const SelectedPhrase phrase = PhraseOfSelection(text);

@@ -27,6 +27,7 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Lexon = addMenu(tr("&Lexon"));
     Entry(Lexon, tr("&Connect"), {}, [&w] { w.Button1->click(); });
     Entry(Lexon, tr("&Setup..."), {}, [&w] { w.Setup->click(); });
+    Entry(Lexon, tr("&Preferences..."), {}, [&w] { w.ShowPreferences(); });
     Entry(Lexon, tr("Save transcript &as..."), {QKeySequence::Save},
           [&w] { RunGuarded(&w, [&w] { w.SaveTranscriptAs(); }); });
     QAction* saveSelection =
@@ -35,7 +36,7 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     saveSelection->setEnabled(false);
     connect(w.Memo1, &QPlainTextEdit::copyAvailable, saveSelection, &QAction::setEnabled);
     Lexon->addSeparator();
-    Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.close(); });
+    Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.Quit(); });
 
     Edit = addMenu(tr("&Edit"));
     Entry(Edit, tr("&Copy"), {QKeySequence::Copy}, [&w] {
@@ -51,7 +52,9 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Entry(Edit, tr("Find &next"), {Qt::Key_F3}, [&w] { w.Find().Next(); });
     Entry(Edit, tr("Find &previous"), {Qt::SHIFT | Qt::Key_F3}, [&w] { w.Find().Previous(); });
     Edit->addSeparator();
-    Entry(Edit, tr("&Look up selection"), {}, [&w] { w.Links().LookUpSelection(); });
+    // Not Alt+L, which opens the Lexon menu.
+    Entry(Edit, tr("&Look up selection"), {Qt::CTRL | Qt::SHIFT | Qt::Key_L},
+          [&w] { w.Links().LookUpSelection(); });
 
     View = addMenu(tr("&View"));
     // Ctrl+= is Ctrl+plus without Shift on most keyboards.
@@ -69,7 +72,7 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
 
     Help = addMenu(tr("&Help"));
     Entry(Help, tr("&Keyboard shortcuts"), {QKeySequence::HelpContents},
-          [this] { ShowKeyboardHelp(&window_, *this); });
+          [this] { ShowKeyboardHelp(&window_, *this, window_.GlobalShortcutKeys()); });
     Entry(Help, tr("&About Lexon Client"), {}, [this] { ShowAbout(); });
 
     HideEmptyMenus();

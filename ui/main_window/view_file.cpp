@@ -46,10 +46,20 @@ bool Take(std::string_view key, std::string_view value, const Reading& reading) 
         return state.database.assign(value), true;
     if (key == "Geometry")
         return ParseGeometry(value, state);
-    if (key == "Maximized") {
-        state.maximized = value == "1";
-        return value == "0" || value == "1";
-    }
+    if (key == "GlobalShortcut")
+        return state.globalShortcut.assign(value), true;
+    const struct {
+        std::string_view key;
+        bool& value;
+    } switches[] = {{"Maximized", state.maximized},
+                    {"TrayIcon", state.trayIcon},
+                    {"CloseToTray", state.closeToTray},
+                    {"WatchClipboard", state.watchClipboard}};
+    for (const auto& [name, on] : switches)
+        if (key == name) {
+            on = value == "1";
+            return value == "0" || value == "1";
+        }
     return false;
 }
 
@@ -84,6 +94,17 @@ std::string FormatViewFile(const ViewState& state) {
         text += "Geometry=" + std::to_string(*state.x) + "," + std::to_string(*state.y) + "," +
                 std::to_string(*state.width) + "," + std::to_string(*state.height) + "\n";
     text += std::string("Maximized=") + (state.maximized ? "1" : "0") + "\n";
+    // Written only when changed, so that a file that keeps the defaults still reads in
+    // an older version, which takes these keys for damage.
+    const ViewState defaults;
+    if (state.globalShortcut != defaults.globalShortcut)
+        text += "GlobalShortcut=" + state.globalShortcut + "\n";
+    if (state.trayIcon != defaults.trayIcon)
+        text += std::string("TrayIcon=") + (state.trayIcon ? "1" : "0") + "\n";
+    if (state.closeToTray != defaults.closeToTray)
+        text += std::string("CloseToTray=") + (state.closeToTray ? "1" : "0") + "\n";
+    if (state.watchClipboard != defaults.watchClipboard)
+        text += std::string("WatchClipboard=") + (state.watchClipboard ? "1" : "0") + "\n";
     return text;
 }
 

@@ -1,6 +1,7 @@
 // What view.ini keeps of the window between runs: the transcript's zoom, the server
-// and database selected, and the window's place and size. One "Key=Value" line each;
-// a file that does not read whole gives the defaults, all of them.
+// and database selected, the window's place and size, and the preferences for looking
+// up from other programs. One "Key=Value" line each; a file that does not read whole
+// gives the defaults, all of them.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,11 @@ struct ViewState {
     std::optional<int> x, y;  // the window's normal place, when known
     std::optional<int> width, height;
     bool maximized = false;
+    // The global shortcut in Qt's portable key names ("Ctrl+Alt+W"); empty: none.
+    std::string globalShortcut = "Ctrl+Alt+W";
+    bool trayIcon = true;
+    bool closeToTray = false;
+    bool watchClipboard = false;
 
     bool operator==(const ViewState&) const = default;
 };
