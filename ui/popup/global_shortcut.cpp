@@ -1,7 +1,6 @@
 #include "ui/popup/global_shortcut.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace lexon {
 
@@ -13,22 +12,6 @@ QString ShortcutProblem(const QString& reason) {
                                        "desktop's settings instead")
         .arg(reason);
 }
-
-namespace {
-
-// A platform without a desktop (offscreen, minimal: tests, benchmarks, headless runs)
-// has no keys that other programs could be pressed with, and no user to tell.
-class NoDesktopGrab : public ShortcutGrab {
-  public:
-    QString Take(const QKeySequence&) override { return {}; }
-};
-
-bool HasDesktop() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-}  // namespace
 
 GlobalShortcut::GlobalShortcut(QObject* parent) : QObject(parent) {}
 
@@ -44,10 +27,7 @@ bool GlobalShortcut::Set(const QKeySequence& keys) {
             problem_ = problem;
             emit failed();
         };
-        if (HasDesktop())
-            grab_ = MakeShortcutGrab(callbacks);
-        else
-            grab_ = std::make_unique<NoDesktopGrab>();
+        grab_ = MakeShortcutGrab(callbacks);
     }
     // The desktop sees one combination at a time; the sequences Qt also knows
     // (Ctrl+K, Ctrl+L) cannot be held by a grab.
