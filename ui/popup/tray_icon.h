@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <functional>
+#include <memory>
 
 namespace lexon {
 
@@ -23,11 +24,16 @@ class TrayIcon : public QObject {
 
     // Shows or hides the icon; a desktop without a tray shows none.
     void SetOn(bool on);
-    QMenu& Menu() { return menu_; }
 
   private:
-    QMenu menu_;
-    QSystemTrayIcon icon_;
+    void Make();
+
+    QIcon picture_;
+    Actions actions_;
+    // The icon and its menu cost a start a millisecond or more: they are made only
+    // where a tray shows them.
+    std::unique_ptr<QMenu> menu_;
+    std::unique_ptr<QSystemTrayIcon> icon_;
 };
 
 }  // namespace lexon
