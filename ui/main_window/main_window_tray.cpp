@@ -7,13 +7,14 @@
 #include "client/transcript.h"
 #include "ui/main_window/main_window.h"
 #include "ui/popup/selected_text.h"
-#include "ui/qt/look.h"
 #include "ui/qt/message_box.h"
 
 namespace lexon {
 
 void TForm1::SetUpLookUpsFromOtherPrograms() {
-    tray_ = new TrayIcon(this, ProgramIcon(),
+    // The window's own icon, read once: reading the pictures again costs a start a
+    // millisecond.
+    tray_ = new TrayIcon(this, windowIcon(),
                          {.lookUpSelection = [this] { LookUpSelectionInPopup(); },
                           .show = [this] { ShowWindow(); },
                           .preferences = [this] { ShowPreferences(); },
