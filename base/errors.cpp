@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "base/last_error.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 
 #include <cerrno>
@@ -40,7 +41,7 @@ void ThrowIfFolderMissing(int err, const std::filesystem::path& path) {
     std::error_code ec;
     if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
         throw InOutError(
-            Format(Tr("Errors", "Invalid filename: %1"), {path.parent_path().string()}));
+            Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(path.parent_path())}));
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void ThrowInOutError(int err, const std::filesystem::path& path) {
 
 void ThrowNamedInOutError(int err, const std::filesystem::path& path) {
     ThrowIfFolderMissing(err, path);
-    throw InOutError(Message(err) + ": " + path.string());
+    throw InOutError(Message(err) + ": " + Utf8OfPath(path));
 }
 
 }  // namespace lexon

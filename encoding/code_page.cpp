@@ -133,4 +133,19 @@ std::optional<std::string> Unicode2Local(std::string_view unicode) {
     return out;
 }
 
+std::string MessageToUnicode(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (std::size_t pos = 0; pos < message.size();) {
+        const std::size_t start = pos;
+        if (NextCharacter(message, pos) && pos - start > 1) {
+            out.append(message.substr(start, pos - start));
+        } else {
+            pos = start + 1;
+            out += Local2Unicode(message.substr(start, 1));
+        }
+    }
+    return out;
+}
+
 }  // namespace lexon

@@ -18,4 +18,10 @@ std::string Local2Unicode(std::string_view local);
 // text is not well-formed UTF-8.
 std::optional<std::string> Unicode2Local(std::string_view unicode);
 
+// A message as UTF-8. A message is local text, but the names it holds (a path, as the
+// file system gives it) are UTF-8, which the local code page may not hold: a
+// well-formed UTF-8 sequence of two bytes or more is taken as its character, any other
+// byte as local text.
+std::string MessageToUnicode(std::string_view message);
+
 }  // namespace lexon

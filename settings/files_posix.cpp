@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "settings/files.h"
 #include "settings/files_system.h"
@@ -43,7 +44,7 @@ void ClearOpenDir(int dirFd, const std::filesystem::path& shown, Notifier& notif
             continue;
         if (::unlinkat(dirFd, name.c_str(), 0) != 0)
             notifier.Notice(
-                Format(Tr("Settings", "Could NOT delete %1"), {(shown / name).string()}));
+                Format(Tr("Settings", "Could NOT delete %1"), {Utf8OfPath(shown / name)}));
     }
     ::closedir(dir);
 }
@@ -71,7 +72,7 @@ void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
     struct stat st {};
     const bool exists = ::lstat(folder.c_str(), &st) == 0;
     if (exists ? S_ISLNK(st.st_mode) || (needed && !S_ISDIR(st.st_mode)) : needed)
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(folder)}));
     if (needed)
         CheckFolderWritable(folder);
 }

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/last_error.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "settings/files.h"
 #include "settings/files_system.h"
@@ -65,7 +66,7 @@ void ClearFolder(const std::filesystem::path& folder, Notifier& notifier,
         if (Kept(path.filename(), keep))
             continue;
         if (!RemoveEntry(path, attributes))
-            notifier.Notice(Format(Tr("Settings", "Could NOT delete %1"), {path.string()}));
+            notifier.Notice(Format(Tr("Settings", "Could NOT delete %1"), {Utf8OfPath(path)}));
     }
 }
 
@@ -101,7 +102,7 @@ void CheckFolderWritable(const std::filesystem::path& folder) {
     if (attributes == INVALID_FILE_ATTRIBUTES)
         ThrowNamedInOutError(LastErrorAsErrno(), folder);
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(folder)}));
 }
 
 void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
@@ -110,7 +111,7 @@ void CheckServersFolder(const std::filesystem::path& folder, bool needed) {
     if (exists
             ? IsReparsePoint(attributes) || (needed && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
             : needed)
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(folder)}));
     if (needed)
         CheckFolderWritable(folder);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "settings/files_system.h"
 #include "settings/location.h"
@@ -58,7 +59,7 @@ void MakeServersFolder(const std::filesystem::path& folder) {
         if (::mkdir(folder.c_str(), 0777) != 0)
             ThrowNamedInOutError(errno, folder);
     } else if (!S_ISDIR(st.st_mode)) {
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(folder)}));
     }
 }
 

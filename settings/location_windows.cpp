@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/last_error.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "settings/files_system.h"
 #include "settings/location.h"
@@ -37,7 +38,7 @@ void MakeServersFolder(const std::filesystem::path& folder) {
             ThrowNamedInOutError(LastErrorAsErrno(), folder);
     } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
                (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {folder.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(folder)}));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 
 namespace lexon {
@@ -65,7 +66,7 @@ std::string PasswordProtector::UnsafeKeyText() const {
     return Format(Tr("Password",
                      "The password key file %1 can be read or changed by other users, "
                      "so it is not used; allow only its owner to use it (chmod 600 %1)"),
-                  {keyFile_.string()});
+                  {Utf8OfPath(keyFile_)});
 }
 
 PasswordProtector::KeyState PasswordProtector::LoadKey(std::string& key) const {
@@ -108,7 +109,7 @@ std::string PasswordProtector::LoadOrCreateKey() {
         case KeyState::Damaged:
             throw RuntimeError(Format(
                 Tr("Password", "The password key file %1 is damaged; the password was not saved"),
-                {keyFile_.string()}));
+                {Utf8OfPath(keyFile_)}));
         case KeyState::Missing:
             break;
     }
@@ -139,7 +140,7 @@ std::string PasswordProtector::LoadOrCreateKey() {
     ::unlink(temp.c_str());
     if (LoadKey(key) != KeyState::Ok)
         throw RuntimeError(Format(Tr("Password", "The password key file %1 could not be read"),
-                                  {keyFile_.string()}));
+                                  {Utf8OfPath(keyFile_)}));
     return key;
 }
 
@@ -177,7 +178,7 @@ std::optional<std::string> PasswordProtector::Unprotect(const std::string& store
                    : Format(Tr("Password",
                                "The stored proxy password cannot be read with this "
                                "account's password key (%1)"),
-                            {keyFile_.string()})) +
+                            {Utf8OfPath(keyFile_)})) +
               ". " + advice;
     std::vector<unsigned char> box;
     if (state != KeyState::Ok ||

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/last_error.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "settings/lock_file.h"
 
@@ -29,7 +30,7 @@ void RemoveLeftoversIn(const std::filesystem::path& folder) {
     do {
         const std::filesystem::path path = folder / found.cFileName;
         if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            IsSaveLeftover(path.filename().string()))
+            IsSaveLeftover(Utf8OfPath(path.filename())))
             ::DeleteFileW(path.c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
@@ -50,7 +51,7 @@ std::intptr_t OpenLockFile(const std::filesystem::path& path) {
     if (!::GetFileInformationByHandle(file, &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
         ::CloseHandle(file);
-        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {path.string()}));
+        throw InOutError(Format(Tr("Errors", "Invalid filename: %1"), {Utf8OfPath(path)}));
     }
     return reinterpret_cast<std::intptr_t>(file);
 }

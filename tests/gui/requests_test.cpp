@@ -309,7 +309,7 @@ TEST_F(WaitingRequestsTest, AWordDuringAMessageBoxWaitsForIt) {
 // The window for a settings folder runs in this process; the program started again
 // for the same folder hands its link on and exits without a display: building a
 // widget there would fail. A word too long to send is handed on all the same, and the
-// window says why it is not looked up.
+// window says why it is not looked up. A word outside ASCII arrives as it was typed.
 TEST_F(RequestsTest, ASecondStartHandsItsLinkToTheRunningWindow) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
     const PrivateRuntime runtime;
@@ -331,6 +331,11 @@ TEST_F(RequestsTest, ASecondStartHandsItsLinkToTheRunningWindow) {
          "! Not sent: a command line may hold at most 1024 bytes",
          false},
         {{"--popup", "bank"}, "The sloping ground beside a river", true},
+        // Letters of the Windows code page and outside it reach the UTF-8 server whole.
+        {{QString::fromUtf8("caf\xC3\xA9")}, "A small restaurant that serves coffee", false},
+        {{QString::fromUtf8("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82")},
+         "Greek: word, reason",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').left(30).toStdString());

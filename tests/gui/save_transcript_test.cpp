@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/path_text.h"
 #include "support/main_window_fixture.h"
 #include "ui/main_window/main_window.h"
 
@@ -33,7 +34,10 @@ TEST_F(SaveTranscriptTest, SavesTheWholeTranscriptOrTheSelection) {
     // A line longer than the pane's rows comes back whole.
     const std::string longLine(10000, 'x');
     form->AppendTranscriptUtf8("< gar\xC3\xA7on\r\n" + longLine + "\r\nlast");
-    const std::filesystem::path file = base / "saved.txt";
+    // Into a folder whose name holds letters outside ASCII.
+    const std::filesystem::path folder = base.path() / PathFromUtf8("J\xC3\xBCrgen \xC3\xBC");
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / "saved.txt";
     form->SaveTranscriptTo(file);
     EXPECT_EQ(ReadBytes(file), "< gar\xC3\xA7on\n" + longLine + "\nlast\n");
 

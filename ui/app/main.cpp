@@ -11,6 +11,7 @@
 #include "settings/files.h"
 #include "settings/location.h"
 #include "settings/password.h"
+#include "ui/app/process_text.h"
 #include "ui/app/requests.h"
 #include "ui/app/single_instance.h"
 #include "ui/app/termination.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     // the application exists.
     lexon::Translations translations;
     const lexon::CommandLine commandLine =
-        lexon::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        lexon::ParseCommandLine(lexon::ProgramArguments(argc, argv));
     std::optional<lexon::SingleWindow> single;
     if (const std::optional<int> status = lexon::AnswerWithoutWindow(commandLine, single))
         return *status;

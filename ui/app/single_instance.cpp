@@ -2,7 +2,6 @@
 
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStringDecoder>
 #include <QTimer>
 #include <chrono>
 #include <iostream>
@@ -10,9 +9,9 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/translation.h"
-#include "encoding/code_page.h"
 #include "settings/location.h"
 #include "ui/app/link_registration.h"
+#include "ui/app/process_text.h"
 
 namespace lexon {
 namespace {
@@ -21,15 +20,6 @@ namespace {
 // be up to 128 KiB long (Linux's MAX_ARG_STRLEN); its line reaches the window, which
 // tells the user when the word is too long to send.
 constexpr qint64 kMaxRequest = 256 * 1024;
-
-// A message for a terminal, which reads UTF-8. A translated text is in the local code
-// page and is converted; a message that is UTF-8 already (an English one, with a file
-// name in it) goes out as it is, so the name shows as the file system has it.
-std::string ForTerminal(const std::string& text) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(QByteArrayView(text.data(), std::ssize(text)));
-    return !decoded.isNull() && !utf8.hasError() ? text : Local2Unicode(text);
-}
 
 }  // namespace
 
@@ -54,14 +44,14 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
                                        std::optional<SingleWindow>& single) {
     switch (commandLine.action) {
         case CommandLine::Action::Help:
-            std::cout << ForTerminal(HelpText());
+            WriteOut(HelpText());
             return 0;
         case CommandLine::Action::Version:
-            std::cout << VersionText();
+            WriteOut(VersionText());
             return 0;
         case CommandLine::Action::Error:
-            std::cerr << "lexon: " << ForTerminal(commandLine.error) << '\n'
-                      << ForTerminal(Tr("CommandLine", "Try 'lexon --help'.")) << '\n';
+            WriteError("lexon: " + commandLine.error + '\n' +
+                       Tr("CommandLine", "Try 'lexon --help'.") + '\n');
             return 2;
         case CommandLine::Action::Register:
         case CommandLine::Action::Unregister:
@@ -71,7 +61,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
                 else
                     UnregisterDictLinks();
             } catch (const std::exception& e) {
-                std::cerr << "lexon: " << ForTerminal(e.what()) << '\n';
+                WriteError("lexon: " + std::string(e.what()) + '\n');
                 return 1;
             }
             return 0;
@@ -85,7 +75,7 @@ std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine,
     try {
         HandOff(single->SocketPath(), commandLine.request);
     } catch (const std::exception& e) {
-        std::cerr << "lexon: " << ForTerminal(e.what()) << '\n';
+        WriteError("lexon: " + std::string(e.what()) + '\n');
         return 1;
     }
     return 0;

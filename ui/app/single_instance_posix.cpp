@@ -15,6 +15,7 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/path_text.h"
 #include "base/translation.h"
 #include "ui/app/single_instance.h"
 
@@ -64,7 +65,7 @@ std::filesystem::path PrivateRuntimeFolder() {
         throw RuntimeError(Format(Tr("CommandLine",
                                      "The folder %1 is not private to this user: "
                                      "another window cannot be found"),
-                                  {folder.string()}));
+                                  {Utf8OfPath(folder)}));
     return folder;
 }
 
@@ -114,7 +115,7 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
     address.sun_family = AF_UNIX;
     if (socket.native().size() >= sizeof address.sun_path)
         throw RuntimeError(
-            Format(Tr("CommandLine", "The socket path %1 is too long"), {socket.string()}));
+            Format(Tr("CommandLine", "The socket path %1 is too long"), {Utf8OfPath(socket)}));
     std::strcpy(address.sun_path, socket.c_str());
     const auto deadline = std::chrono::steady_clock::now() + kHandOffPatience;
     std::optional<Fd> connected;
@@ -125,7 +126,7 @@ void HandOff(const std::filesystem::path& socket, const Request& request) {
             break;
         if (std::chrono::steady_clock::now() > deadline)
             throw RuntimeError(Format(Tr("CommandLine", "The running window does not answer on %1"),
-                                      {socket.string()}));
+                                      {Utf8OfPath(socket)}));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const Fd& fd = *connected;

@@ -7,6 +7,8 @@
 
 #include "base/errors.h"
 #include "base/file_io.h"
+#include "base/path_text.h"
+#include "encoding/code_page.h"
 #include "ui/main_window/main_window.h"
 #include "ui/transcript/transcript_pane.h"
 
@@ -55,21 +57,18 @@ std::filesystem::path AskForFile(QWidget* parent, const QString& title) {
     const QString path = QFileDialog::getSaveFileName(
         parent, title, QDir::home().filePath(name),
         QCoreApplication::translate("lexon::TForm1", "Text files (*.txt);;All files (*)"));
-    return std::filesystem::path(path.toStdU16String());
+    return PathFromUtf8(path.toStdString());
 }
 
-// A failure names the file, in the letters the user gave it: the system's narrow
-// form of a path is not UTF-8 everywhere.
+// A failure names the file, in the letters the user gave it.
 void SaveNamed(const std::filesystem::path& path, const std::string& text) {
     try {
         SaveTextFile(path, text);
     } catch (const InOutError& e) {
-        const std::u8string name = path.u8string();
         //: %1 is the file's name, %2 what went wrong, such as "Disk full".
         throw InOutError(QCoreApplication::translate("lexon::TForm1", "Cannot save %1: %2")
-                             .arg(QString::fromUtf8(reinterpret_cast<const char*>(name.data()),
-                                                    static_cast<qsizetype>(name.size())),
-                                  QString::fromUtf8(e.what()))
+                             .arg(QString::fromStdString(Utf8OfPath(path)),
+                                  QString::fromStdString(MessageToUnicode(e.what())))
                              .toStdString());
     }
 }

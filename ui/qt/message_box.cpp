@@ -74,7 +74,9 @@ MsgResult Run(QWidget* parent, const std::string& title, const std::string& text
     shownBoxes.push_back({title, text, kind, buttons});
     if (const std::optional<MsgResult> answer = TakeAnswer())
         return *answer;
-    QMessageBox box(icon, ToQt(title), ToQt(text), QMessageBox::NoButton, parent);
+    // A message names a file in the letters the file system gives it.
+    QMessageBox box(icon, ToQt(title), QString::fromStdString(MessageToUnicode(text)),
+                    QMessageBox::NoButton, parent);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
