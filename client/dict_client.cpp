@@ -270,6 +270,7 @@ void DictClient::ResetForActivation() {
     held_.clear();
     reader_.Forget();
     reader_.DropUnread();
+    SettingsFolderTakesSaves();
 }
 
 // Server text as it comes, with a blank line after a finished reply or a greeting

@@ -77,12 +77,14 @@ class DictClient {
     // CurrentInfo has been read afresh and holds no such server any more.
     void ForgetUnstoredServers() { unstored_.clear(); }
 
-    // The window's activation: nothing awaited, the history empty.
+    // The window's activation: nothing awaited, the history empty. A settings folder
+    // that takes no saves is told of, once a run.
     void ResetForActivation();
 
     // Stores CurrentInfo, as the program does by itself (a fetched database list, the
     // window closing), unless the last read found the files damaged: then it writes
-    // nothing, says so once per read, and answers false.
+    // nothing, says so once per read, and answers false. In a folder that takes no
+    // saves it writes nothing either and answers false.
     bool SaveSettings();
 
     // The entry of CurrentInfo.Servers that the server list selects, or none.
@@ -147,6 +149,7 @@ class DictClient {
     void Mark();
     void PlainPath(std::string_view text);
     void PopulateComboBox(const std::string& text);
+    bool SettingsFolderTakesSaves();
 
     WindowPort& window_;
     SocketPort& socket_;
@@ -179,7 +182,8 @@ class DictClient {
     bool readPending_ = false;  // another came meanwhile
     bool markedThisChunk_ = false;
     unsigned long notSavedToldForRead_ = 0;  // the read the transcript told of
-    std::exception_ptr saveFailure_;         // of a list read, raised after the read
+    bool unsavableFolderTold_ = false;
+    std::exception_ptr saveFailure_;  // of a list read, raised after the read
 
     std::string lastWord_;
     std::string responseBuffer_;

@@ -11,6 +11,8 @@
 #include "client/transcript.h"
 #include "encoding/code_page.h"
 #include "encoding/utf_table.h"
+#include "settings/location.h"
+#include "settings/save_lock.h"
 
 namespace lexon {
 namespace {
@@ -308,6 +310,29 @@ void DictClient::PopulateComboBox(const std::string& text) {
     SaveSettings();
 }
 
+// A portable copy unpacked where its user may not write starts all the same; the
+// transcript says once why its settings stay as they are, and where an installed copy
+// would keep them. The saves it would make by itself then stay away from the folder,
+// so a close asks no question and a fetched list shows no error.
+bool DictClient::SettingsFolderTakesSaves() {
+    if (SavesPossibleIn(settings_.Base()))
+        return true;
+    if (unsavableFolderTold_)
+        return false;
+    unsavableFolderTold_ = true;
+    const bool portable =
+        UserSettingsFolder(settings_.Base(), SettingsEnvironment::OfThisProcess()) !=
+        settings_.Base();
+    //: %1 is where an installed copy keeps the settings, such as ~/.config/lexon.
+    const std::string told = Tr("Client",
+                                "! Settings cannot be saved in the program's folder; an "
+                                "installed copy keeps them in %1");
+    AddLine(window_, portable
+                         ? Format(told, {InstalledSettingsPlace()})
+                         : Tr("Client", "! Settings cannot be saved: their folder is read-only"));
+    return false;
+}
+
 bool DictClient::SaveSettings() {
     if (settings_.LastReadImperfect()) {
         if (notSavedToldForRead_ != settings_.ReadCount()) {
@@ -317,6 +342,8 @@ bool DictClient::SaveSettings() {
         }
         return false;
     }
+    if (!SettingsFolderTakesSaves())
+        return false;
     if (unstored_.empty()) {
         settings_.Info2File(CurrentInfo);
         return true;

@@ -32,6 +32,10 @@ std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder,
 std::filesystem::path UserSettingsFolder(const std::filesystem::path& programFolder,
                                          const SettingsEnvironment& environment);
 
+// Where an installed program keeps the settings, as its user would type it into the
+// file manager: "%APPDATA%\\Lexon" on Windows, "~/.config/lexon" on POSIX systems.
+const char* InstalledSettingsPlace();
+
 // The defaults an installed program ships: <prefix>/share/lexon beside <prefix>/bin on
 // POSIX systems; on Windows the folder "defaults" beside lexon.exe, since lexon.ini
 // itself beside it would make the program a portable copy.

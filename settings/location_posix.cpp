@@ -47,6 +47,10 @@ std::filesystem::path UserSettingsFolder(const std::filesystem::path& programFol
     return std::filesystem::path(home) / ".config" / "lexon";
 }
 
+const char* InstalledSettingsPlace() {
+    return "~/.config/lexon";
+}
+
 std::filesystem::path InstalledDefaults(const std::filesystem::path& programFolder) {
     return programFolder.parent_path() / "share" / "lexon";
 }

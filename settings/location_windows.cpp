@@ -25,6 +25,10 @@ std::filesystem::path UserSettingsFolder(const std::filesystem::path& programFol
     return programFolder;
 }
 
+const char* InstalledSettingsPlace() {
+    return "%APPDATA%\\Lexon";
+}
+
 std::filesystem::path InstalledDefaults(const std::filesystem::path& programFolder) {
     return programFolder / "defaults";
 }

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/translation.h"
+#include "settings/files_system.h"
 #include "settings/lock_file.h"
 
 namespace lexon {
@@ -29,6 +30,16 @@ LockWait& SleepingLockWait() {
 
 bool IsSaveLeftover(std::string_view fileName) {
     return IsPendingName(fileName, ".ini") || PendingTarget(fileName) == kHistoryFileName;
+}
+
+bool SavesPossibleIn(const std::filesystem::path& folder) {
+    try {
+        CheckFolderWritable(folder);
+        CloseLockFile(OpenLockFile(folder / kLockName));
+        return true;
+    } catch (const InOutError&) {
+        return false;
+    }
 }
 
 SaveLock::SaveLock(const std::filesystem::path& folder, LockWait& wait) : folder_(folder) {

@@ -27,6 +27,11 @@ class LockWait {
 // Sleeps through the pause: for programs and tests without a window.
 LockWait& SleepingLockWait();
 
+// Whether a save can run in `folder`: false where this user may not create or write
+// its files (a portable copy unpacked under Program Files, a read-only medium), as a
+// save would find before it changes anything.
+bool SavesPossibleIn(const std::filesystem::path& folder);
+
 // Holds an exclusive lock on "lexon.lock" in a settings folder while it lives. When
 // another copy holds it, tries again between pauses of `wait` for at most
 // kSaveLockPatience, then fails with "The settings are being saved by another copy of
