@@ -60,6 +60,11 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
     std::string setupOpened;
     std::string preferencesOpened;
     QTimer waitForPreferences;
+    // The Windows keyboard scheme (Windows, the offscreen platform) has no standard key
+    // for Quit; its users know Alt+F4.
+    const QKeySequence quitKey = QKeySequence(QKeySequence::Quit).isEmpty()
+                                     ? QKeySequence(Qt::ALT | Qt::Key_F4)
+                                     : QKeySequence(QKeySequence::Quit);
     const struct {
         const char* menu;
         const char* entry;
@@ -128,11 +133,13 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
         {"View", "Normal size", QKeySequence(Qt::CTRL | Qt::Key_0),
          [this] { form->Zoom().Zoom(3); }, [this] { return form->Zoom().Steps() == 0; }},
         {"Help", "Keyboard shortcuts", QKeySequence::HelpContents, nullptr,
-         [] {
+         [quitKey] {
              QWidget* page = Shown("KeyboardHelp");
              return page != nullptr &&
                     page->findChild<QLabel*>()->text().contains(
-                        QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText));
+                        QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)) &&
+                    page->findChild<QLabel*>()->text().contains(
+                        quitKey.toString(QKeySequence::NativeText));
          }},
         {"Help",
          "About Lexon Client",
@@ -142,7 +149,7 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
              auto* about = qobject_cast<QMessageBox*>(Shown("About"));
              return about != nullptr && about->text().startsWith("Lexon Client ");
          }},
-        {"Lexon", "Quit", QKeySequence::Quit, nullptr, [this] { return !form->isVisible(); }},
+        {"Lexon", "Quit", quitKey, nullptr, [this] { return !form->isVisible(); }},
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(std::string(e.menu) + " / " + e.entry);

@@ -18,6 +18,13 @@ QLineEdit* FocusedLine() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
+// The Windows keyboard scheme has no standard key for Quit, where its users know
+// Alt+F4, which closes the window there.
+QList<QKeySequence> QuitKeys() {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    return keys.isEmpty() ? QList<QKeySequence>{Qt::ALT | Qt::Key_F4} : keys;
+}
+
 }  // namespace
 
 MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
@@ -36,7 +43,7 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     saveSelection->setEnabled(false);
     connect(w.Memo1, &QPlainTextEdit::copyAvailable, saveSelection, &QAction::setEnabled);
     Lexon->addSeparator();
-    Entry(Lexon, tr("&Quit"), {QKeySequence::Quit}, [&w] { w.Quit(); });
+    Entry(Lexon, tr("&Quit"), QuitKeys(), [&w] { w.Quit(); });
 
     Edit = addMenu(tr("&Edit"));
     Entry(Edit, tr("&Copy"), {QKeySequence::Copy}, [&w] {
