@@ -95,6 +95,15 @@
         <extracomment>%1: the words or command lines given while the connection was being made, each in double quotes</extracomment>
         <translation>! Nicht gesendet, keine Verbindung: %1</translation>
     </message>
+    <message>
+        <source>! Settings cannot be saved in the program&apos;s folder; an installed copy keeps them in %1</source>
+        <extracomment>%1 is where an installed copy keeps the settings, such as ~/.config/lexon.</extracomment>
+        <translation>! Die Einstellungen können im Ordner des Programms nicht gespeichert werden; eine installierte Kopie speichert sie in %1</translation>
+    </message>
+    <message>
+        <source>! Settings cannot be saved: their folder is read-only</source>
+        <translation>! Die Einstellungen können nicht gespeichert werden: Ihr Ordner ist schreibgeschützt</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -95,6 +95,15 @@
         <extracomment>%1: the words or command lines given while the connection was being made, each in double quotes</extracomment>
         <translation>! No enviado, sin conexión: %1</translation>
     </message>
+    <message>
+        <source>! Settings cannot be saved in the program&apos;s folder; an installed copy keeps them in %1</source>
+        <extracomment>%1 is where an installed copy keeps the settings, such as ~/.config/lexon.</extracomment>
+        <translation>! La configuración no se puede guardar en la carpeta del programa; una copia instalada la guarda en %1</translation>
+    </message>
+    <message>
+        <source>! Settings cannot be saved: their folder is read-only</source>
+        <translation>! La configuración no se puede guardar: su carpeta es de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -95,6 +95,15 @@
         <extracomment>%1: the words or command lines given while the connection was being made, each in double quotes</extracomment>
         <translation>! Non envoyé, pas de connexion&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>! Settings cannot be saved in the program&apos;s folder; an installed copy keeps them in %1</source>
+        <extracomment>%1 is where an installed copy keeps the settings, such as ~/.config/lexon.</extracomment>
+        <translation>! Les paramètres ne peuvent pas être enregistrés dans le dossier du programme&#xa0;; une copie installée les garde dans %1</translation>
+    </message>
+    <message>
+        <source>! Settings cannot be saved: their folder is read-only</source>
+        <translation>! Les paramètres ne peuvent pas être enregistrés&#xa0;: leur dossier est en lecture seule</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
