@@ -28,14 +28,14 @@ std::wstring WideOf(const std::string& utf8) {
 
 // Standard output or error as the parent gave it (a pipe, a file); without one, the
 // console of the parent (cmd.exe, PowerShell), which a windowed program must attach to
-// itself. Nothing when there is neither (started from Explorer).
+// itself. Attaching fails where the process has a console already, which CONOUT$ then
+// is; with no console at all (started from Explorer), there is nowhere to write.
 HANDLE Stream(DWORD which) {
     const HANDLE given = ::GetStdHandle(which);
     if (given != nullptr && given != INVALID_HANDLE_VALUE)
         return given;
     static const HANDLE console = [] {
-        if (!::AttachConsole(ATTACH_PARENT_PROCESS))
-            return INVALID_HANDLE_VALUE;
+        ::AttachConsole(ATTACH_PARENT_PROCESS);
         return ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                              nullptr);
