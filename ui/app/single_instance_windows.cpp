@@ -70,8 +70,7 @@ class ThisUserOnly {
         const std::wstring sddl = L"D:P(A;;GA;;;" + ThisUser() + L")";
         if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1,
                                                                     &descriptor_, nullptr))
-            throw RuntimeError("no access list for this user: error " +
-                               std::to_string(::GetLastError()));
+            throw RuntimeError("error " + std::to_string(::GetLastError()));
         attributes_.lpSecurityDescriptor = descriptor_;
     }
     ThisUserOnly(const ThisUserOnly&) = delete;
@@ -99,9 +98,9 @@ class PipeIo : public QObject {
     ~PipeIo() override { Cancel(); }
 
   protected:
-    // Starts `operation` (ReadFile, WriteFile, ConnectNamedPipe with overlapped_);
-    // false when it failed at once. A start that ended at once is announced all the
-    // same, since the event is set.
+    // Follows an operation started with overlapped_ (ReadFile, WriteFile,
+    // ConnectNamedPipe) given what its call returned; false when it failed at once. One
+    // that ended at once is announced all the same, since its event is set.
     bool Start(BOOL started) {
         if (!started && ::GetLastError() != ERROR_IO_PENDING)
             return false;
