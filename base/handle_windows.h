@@ -17,6 +17,12 @@ class Handle {
         handle_ = handle;
     }
     HANDLE get() const { return handle_; }
+    // Gives the handle up without closing it.
+    HANDLE Release() {
+        const HANDLE handle = handle_;
+        handle_ = nullptr;
+        return handle;
+    }
     bool valid() const { return handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE; }
 
   private:

@@ -1,6 +1,7 @@
 // A server that misbehaves: closes in the middle of a reply, sends a huge reply, ends
-// lines with LF alone, sends NUL bytes, or never answers. The client must not crash
-// or hang, and the next connection must start clean.
+// lines with LF alone, sends NUL bytes, never answers, or resets the connection. The
+// client must not crash or hang, and the next connection must start clean.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
@@ -10,9 +11,16 @@
 #include <string>
 
 #include "support/qt_client.h"
+#include "support/reset_on_close.h"
 
 namespace lexon::test {
 namespace {
+
+using ::testing::AnyOf;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // Greets every connection with `greeting` and answers each command line with what
 // `answer` returns; `closeAfter` ends the connection once that answer is written.
@@ -139,6 +147,41 @@ TEST_F(BadServerTest, ServerThatNeverAnswers) {
     window.transcript.clear();
     ASSERT_TRUE(ConnectAndGreet());
     EXPECT_EQ(client.CommandState(), Awaited::Plain) << "a new connection awaits nothing";
+}
+
+// The server ends the connection when it reads a command: in order, or with a reset.
+TEST_F(BadServerTest, AResetIsAnErrorAndAnOrderlyCloseIsNot) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly close");
+        QTcpServer closing;
+        closing.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&closing, &QTcpServer::newConnection, [&closing, reset] {
+            QTcpSocket* peer = closing.nextPendingConnection();
+            peer->write("220 closing server\r\n");
+            QObject::connect(peer, &QTcpSocket::readyRead, [peer, reset] {
+                peer->readAll();
+                if (!reset) {
+                    peer->disconnectFromHost();
+                    return;
+                }
+                ResetOnClose(peer->socketDescriptor());
+                peer->abort();
+            });
+        });
+        UseServer("127.0.0.1", closing.serverPort());
+        errors.clear();
+        ASSERT_TRUE(ConnectAndGreet());
+        window.input = "dog";
+        client.Button2Click();
+        ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.connected);
+        // In the system's words, which differ between systems.
+        if (reset)
+            EXPECT_THAT(errors, ElementsAre(Not(AnyOf(IsEmpty(), StartsWith("Unknown error")))));
+        else
+            EXPECT_EQ(errors, std::vector<std::string>{});
+    }
 }
 
 }  // namespace

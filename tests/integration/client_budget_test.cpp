@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <limits>
 #include <string>
 
 #include "support/qt_client.h"
@@ -14,11 +15,14 @@ namespace lexon::test {
 namespace {
 
 // Greets (unless it stands for a proxy) and, once the first line comes, sends `head`
-// and then `unit` again and again, for as long as the client keeps the connection. It
-// writes only as fast as the client reads, so it holds little itself.
+// and then `unit` again and again, for as long as the client keeps the connection or
+// up to `limit` bytes. It writes only as fast as the client reads, so it holds little
+// itself.
 class EndlessServer {
   public:
-    EndlessServer(bool greet, std::string head, const std::string& unit) : head_(std::move(head)) {
+    EndlessServer(bool greet, std::string head, const std::string& unit,
+                  qint64 limit = std::numeric_limits<qint64>::max())
+        : head_(std::move(head)), limit_(limit) {
         while (block_.size() < 64 * 1024)
             block_ += QByteArray::fromStdString(unit);
         server_.listen(QHostAddress::LocalHost, 0);
@@ -43,11 +47,13 @@ class EndlessServer {
     void Refill(QTcpSocket* peer) {
         while (peer->property("streaming").toBool() &&
                peer->state() == QAbstractSocket::ConnectedState &&
-               peer->bytesToWrite() < 4 * block_.size())
-            peer->write(block_);
+               peer->bytesToWrite() < 4 * block_.size() && sent_ < limit_)
+            sent_ += peer->write(block_);
     }
 
     std::string head_;
+    qint64 limit_;
+    qint64 sent_ = 0;
     QByteArray block_;
     QTcpServer server_;
 };
@@ -132,11 +138,14 @@ TEST_F(BudgetTest, APeerThatSendsWithoutEndIsCutOff) {
 }
 
 // Text that no request awaits is shown as it comes and never held, whatever the
-// shape of its lines; the transcript bounds what it keeps of it.
+// shape of its lines; the transcript bounds what it keeps of it. The server stops
+// past the 4 MiB looked for: Qt's event loop on Windows ends a pass only once no
+// message waits, and a server in the same thread that writes as fast as the client
+// reads keeps one waiting for ever, so the wait would never look.
 TEST_F(BudgetTest, PlainTextWithoutEndIsNotHeld) {
     for (const std::string unit : {"plain text without end\r\n", "\r\n", "a\r\n", "aaaaaaaa"}) {
         SCOPED_TRACE(unit);
-        EndlessServer server(true, "", unit);
+        EndlessServer server(true, "", unit, qint64{5} << 20);
         UseServer("127.0.0.1", server.Port());
         window.transcript.clear();
         ASSERT_TRUE(ConnectAndGreet());

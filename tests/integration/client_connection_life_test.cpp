@@ -1,7 +1,6 @@
-// Connection attempts that hang, peers that are slow to let a command through, and
-// connections that the server resets: scripted peers on loopback.
+// Connection attempts that hang and peers that are slow to let a command through:
+// scripted peers on loopback.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -169,40 +168,6 @@ TEST_F(ConnectionLifeTest, ALookUpTypedAtOnceWaitsForTheGreeting) {
         client.Button1Click();
     }
     EXPECT_EQ(errors, std::vector<std::string>{});
-}
-
-// The server ends the connection when it reads a command: in order, or with a reset.
-TEST_F(ConnectionLifeTest, AResetIsAnErrorAndAnOrderlyCloseIsNot) {
-    for (const bool reset : {true, false}) {
-        SCOPED_TRACE(reset ? "reset" : "orderly close");
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, [&server, reset] {
-            QTcpSocket* peer = server.nextPendingConnection();
-            peer->write("220 closing server\r\n");
-            QObject::connect(peer, &QTcpSocket::readyRead, [peer, reset] {
-                peer->readAll();
-                if (!reset) {
-                    peer->disconnectFromHost();
-                    return;
-                }
-                const linger hard{1, 0};  // close sends a reset
-                ::setsockopt(static_cast<int>(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER,
-                             &hard, sizeof hard);
-                peer->abort();
-            });
-        });
-        UseServer("127.0.0.1", server.serverPort());
-        errors.clear();
-        ASSERT_TRUE(ConnectAndGreet());
-        window.input = "dog";
-        client.Button2Click();
-        ASSERT_TRUE(WaitFor([this] { return !socket.Active(); }));
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(window.connected);
-        EXPECT_EQ(errors, reset ? std::vector<std::string>{"Connection reset by peer"}
-                                : std::vector<std::string>{});
-    }
 }
 
 }  // namespace

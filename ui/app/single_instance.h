@@ -6,13 +6,14 @@
 // without building any widget.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/app/command_line.h"
 
@@ -29,8 +30,9 @@ class SingleWindow : public QObject {
     ~SingleWindow() override;
 
     bool First() const { return claim_ != -1 || !usable_; }
-    // For the first start, once the application object exists: takes requests.
-    void Listen();
+    // For the first start, once the application object exists: takes requests. False
+    // when it cannot (said on the standard error); the window runs all the same.
+    bool Listen();
 
     const std::filesystem::path& SocketPath() const { return socket_; }
 
@@ -39,14 +41,23 @@ class SingleWindow : public QObject {
     void requested(const lexon::Request& request, const std::function<void()>& done);
 
   private:
-    void Accept();
+    // Carries out a request line that a peer sent, or refuses it; `answer` writes the
+    // outcome back to the peer and lets it go.
+    void Take(const std::string& line, const std::function<void(const char*)>& answer);
 
     std::filesystem::path socket_;
     // The lock file's descriptor, or the Windows mutex; -1 for none.
     std::intptr_t claim_ = -1;
     bool usable_ = true;
-    QLocalServer server_;
+    // What takes the peers: a local server on POSIX systems, the pipe on Windows.
+    std::unique_ptr<QObject> listener_;
 };
+
+// What a connection may send: one request line of at most this many bytes, line end
+// included. One argument may be up to 128 KiB long (Linux's MAX_ARG_STRLEN); its line
+// reaches the window, which tells the user when the word is too long to send. A peer
+// that sends more, or anything after its line, is let go.
+inline constexpr std::size_t kMaxRequest = 256 * 1024;
 
 // What a start does before it builds any widget: answers --help and --version, tells
 // what is wrong with its command line, or hands its request to the window that runs
@@ -79,8 +90,5 @@ void HandOff(const std::filesystem::path& socket, const Request& request);
 // else <temporary folder>/lexon-<uid>; created 0700 and refused unless this user owns
 // it and nobody else may enter it.
 std::filesystem::path PrivateRuntimeFolder();
-
-// Whether the peer of an accepted connection (its socket descriptor) is this user.
-bool PeerIsThisUser(qintptr descriptor);
 
 }  // namespace lexon

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,19 +36,20 @@ std::string Hex(const QByteArray& bytes) {
     return bytes.toHex().toStdString();
 }
 
-}  // namespace
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
+// Whether the peer of an accepted connection (its socket descriptor) is this user.
 bool PeerIsThisUser(qintptr descriptor) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
     return ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials,
                         &size) == 0 &&
            credentials.uid == ::getuid();
+}
+
+}  // namespace
+
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
 std::filesystem::path PrivateRuntimeFolder() {
@@ -104,8 +109,70 @@ SingleWindow::SingleWindow(const std::filesystem::path& settingsFolder) {
         ::close(fd);
 }
 
+bool SingleWindow::Listen() {
+    if (claim_ == -1)
+        return false;
+    const QString name = QString::fromStdString(socket_.string());
+    // Holding the lock, this process is the only one that may listen here: a socket
+    // file left by a window that crashed goes.
+    QLocalServer::removeServer(name);
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(name)) {
+        std::cerr << "lexon: " << socket_.string() << ": " << server->errorString().toStdString()
+                  << '\n';
+        return false;
+    }
+    QLocalServer* accepting = server.get();
+    connect(accepting, &QLocalServer::newConnection, this, [this, accepting] {
+        while (QLocalSocket* peer = accepting->nextPendingConnection()) {
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            if (!PeerIsThisUser(peer->socketDescriptor())) {
+                peer->abort();
+                continue;
+            }
+            // Qt holds no more of what the peer sends than a request may be.
+            peer->setReadBufferSize(static_cast<qint64>(kMaxRequest));
+            // A peer that never finishes its line is let go.
+            auto* patience = new QTimer(peer);
+            patience->setSingleShot(true);
+            connect(patience, &QTimer::timeout, peer, &QLocalSocket::abort);
+            patience->start(
+                std::chrono::duration_cast<std::chrono::milliseconds>(kHandOffPatience));
+            connect(peer, &QLocalSocket::readyRead, this,
+                    [this, peer, patience, taken = false]() mutable {
+                        const bool line = peer->canReadLine();
+                        if (taken ||
+                            (!line && peer->bytesAvailable() >= static_cast<qint64>(kMaxRequest))) {
+                            peer->abort();
+                            return;
+                        }
+                        if (!line)
+                            return;
+                        patience->stop();
+                        taken = true;
+                        const std::string request = peer->readLine().toStdString();
+                        if (peer->bytesAvailable() > 0) {
+                            peer->abort();
+                            return;
+                        }
+                        const QPointer<QLocalSocket> answer(peer);
+                        Take(request, [answer](const char* text) {
+                            if (answer) {
+                                answer->write(text);
+                                answer->disconnectFromServer();
+                            }
+                        });
+                    });
+        }
+    });
+    listener_ = std::move(server);
+    return true;
+}
+
 SingleWindow::~SingleWindow() {
-    server_.close();
+    // The socket goes before the lock, which would let another window listen there.
+    listener_.reset();
     if (claim_ != -1)
         ::close(static_cast<int>(claim_));
 }

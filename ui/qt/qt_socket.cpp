@@ -1,8 +1,5 @@
 #include "ui/qt/qt_socket.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -94,12 +91,12 @@ void QtSocket::OnConnected() {
 void QtSocket::OnDisconnected() {
     if (!active_)
         return;
-    const bool reset = PeerReset();
+    const int reset = ResetError();
     ReleaseWatch();
     active_ = false;
     emit disconnected();
-    if (reset)
-        Fail(QString::fromLocal8Bit(std::strerror(ECONNRESET)));
+    if (reset != 0)
+        Fail(qt_error_string(reset));
 }
 
 // Qt reports a reset by the peer as the peer closing in order; the disconnect event

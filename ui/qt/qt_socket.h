@@ -55,17 +55,19 @@ class QtSocket : public QObject, public SocketPort {
     void FailAttempt(const QString& message);
     // What the system offers beyond Qt (qt_socket_posix.cpp, qt_socket_windows.cpp):
     // once connected, the watch that tells a reset from an orderly close, and ACKs sent
-    // at once; after every read, quick ACKs asked for again where they lapse.
+    // at once; after every read, quick ACKs asked for again where they lapse. The
+    // system's error code of a reset by the peer, or 0.
     void WatchConnection();
     void RearmQuickAck();
-    bool PeerReset() const;
+    int ResetError() const;
     void ReleaseWatch();
 
     QTcpSocket socket_;
     QTimer connectTimer_;
-    // A second descriptor of the connection: Qt closes its own as soon as the peer
-    // has ended the connection, and this one still tells how it ended (POSIX only).
-    int watch_ = -1;
+    // Qt closes its socket as soon as the peer has ended the connection. On POSIX
+    // systems a second descriptor of the connection, which still tells how it ended;
+    // on Windows the socket whose end the event loop reports.
+    qintptr watch_ = -1;
     std::string host_;
     std::uint16_t port_ = 0;
     bool active_ = false;

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "ui/qt/qt_socket.h"
 
 namespace lexon {
@@ -15,22 +17,24 @@ void QtSocket::WatchConnection() {
 
 // A connection that the peer closed in order waits for our side to close too; one
 // that the peer reset is closed already.
-bool QtSocket::PeerReset() const {
+int QtSocket::ResetError() const {
 #ifdef TCP_INFO
     if (watch_ < 0)
-        return false;
+        return 0;
     tcp_info info{};
     socklen_t size = sizeof info;
-    return ::getsockopt(watch_, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
-           info.tcpi_state == TCP_CLOSE;
+    return ::getsockopt(static_cast<int>(watch_), IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+                   info.tcpi_state == TCP_CLOSE
+               ? ECONNRESET
+               : 0;
 #else
-    return false;
+    return 0;
 #endif
 }
 
 void QtSocket::ReleaseWatch() {
     if (watch_ >= 0)
-        ::close(watch_);
+        ::close(static_cast<int>(watch_));
     watch_ = -1;
 }
 
