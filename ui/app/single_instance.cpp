@@ -1,7 +1,5 @@
 #include "ui/app/single_instance.h"
 
-#include <iostream>
-
 #include "base/errors.h"
 #include "base/file_io.h"
 #include "base/translation.h"
