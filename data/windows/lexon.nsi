@@ -38,6 +38,11 @@ LangString LINKS_SECTION ${LANG_ENGLISH} "Open dict: links with Lexon"
 LangString LINKS_SECTION ${LANG_GERMAN} "dict:-Links mit Lexon öffnen"
 LangString LINKS_SECTION ${LANG_FRENCH} "Ouvrir les liens dict: avec Lexon"
 LangString LINKS_SECTION ${LANG_SPANISH} "Abrir los enlaces dict: con Lexon"
+; The list of sections is narrow; the description beside it shows the whole text.
+LangString LINKS_DESCRIPTION ${LANG_ENGLISH} "Open dict: links with Lexon (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_GERMAN} "dict:-Links mit Lexon öffnen (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_FRENCH} "Ouvrir les liens dict: avec Lexon (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_SPANISH} "Abrir los enlaces dict: con Lexon (lexon.exe --register)"
 
 Function .onInit
     !insertmacro MUI_LANGDLL_DISPLAY
@@ -68,6 +73,10 @@ SectionEnd
 Section "$(LINKS_SECTION)" SecLinks
     ExecWait '"$INSTDIR\lexon.exe" --register'
 SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecLinks} $(LINKS_DESCRIPTION)
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 ; Only what the installer laid goes; a folder chosen for the install may hold more.
 Section "Uninstall"
