@@ -45,15 +45,24 @@ class ModeFollower : public QAbstractNativeEventFilter {
     AppMode mode_ = AppMode::Light;
 };
 
+bool platformAsked = false;
+
 }  // namespace
 
 // Qt 6.4 darkens the title bar, and follows the mode with it, only when asked.
 void PrepareSystemAppMode() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
+        platformAsked = true;
+    }
 }
 
 void FollowSystemAppMode() {
+    // The platform has read it; programs started from here choose their own.
+    if (platformAsked) {
+        qunsetenv("QT_QPA_PLATFORM");
+        platformAsked = false;
+    }
     static ModeFollower* follower = nullptr;
     if (follower != nullptr)
         return;
