@@ -154,13 +154,15 @@ bool LeavesServersFolder(const std::string& address) {
     return address.find('/') != std::string::npos || address.find('\0') != std::string::npos;
 }
 
-bool IsPlainServerFileName(const std::string& address) {
+bool IsPlainServerFileName(const std::string& address, FileNameRules rules) {
     if (LeavesServersFolder(address) || address == "." || address == "..")
         return false;
-    return std::none_of(address.begin(), address.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == '\\' || byte < 0x20 || byte == 0x7F;
-    });
+    return std::none_of(address.begin(), address.end(),
+                        [](char c) {
+                            const auto byte = static_cast<unsigned char>(c);
+                            return byte == '\\' || byte < 0x20 || byte == 0x7F;
+                        }) &&
+           CanNameFile(address, rules);
 }
 
 std::filesystem::path SettingsFiles::ServerFile(const std::string& name) const {
@@ -267,7 +269,7 @@ WholeInfo SettingsFiles::Read() {
             server.Bases.push_back(std::move(line));
         } while (!file.AtEnd());
         // Such an entry could not be saved as it stands: its file would be lost or
-        // shared with another entry.
+        // shared with another entry, or the system could not make it.
         if (server.Address.empty())
             notifier.Warning(Format(
                 Tr("Settings", "Corrupt server file %1.ini. Its address is empty!"), {name}));
@@ -275,6 +277,12 @@ WholeInfo SettingsFiles::Read() {
             notifier.Warning(Format(Tr("Settings",
                                        "Corrupt server file %1.ini. Its address %2 "
                                        "is that of another server!"),
+                                    {name, server.Address}));
+        else if (!CanNameFile(server.Address, SystemFileNameRules()))
+            //: %1 is the server file's name without ".ini", %2 the address it holds.
+            notifier.Warning(Format(Tr("Settings",
+                                       "Corrupt server file %1.ini. Its address %2 cannot name a "
+                                       "file on Windows!"),
                                     {name, server.Address}));
     }
     lastReadImperfect_ = notifier.warnings > 0;

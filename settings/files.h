@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "settings/file_names.h"
 #include "settings/model.h"
 #include "settings/notifier.h"
 #include "settings/password.h"
@@ -39,9 +40,10 @@ bool ClearDir(const std::filesystem::path& folder, Notifier& notifier,
 // A server's address names its file in the servers folder, so it must stay a plain
 // name there. Reading and saving refuse only a name that would reach outside the
 // folder (a path delimiter, a NUL byte). A new entry must be a name that any system
-// takes as a plain file name: also no "." or "..", no backslash and no control byte.
+// takes as a plain file name: also no "." or "..", no backslash and no control byte,
+// and nothing that the system whose rules are given cannot store.
 bool LeavesServersFolder(const std::string& address);
-bool IsPlainServerFileName(const std::string& address);
+bool IsPlainServerFileName(const std::string& address, FileNameRules rules = SystemFileNameRules());
 
 // Two addresses with the same key name one server file. On Windows, whose file names
 // ignore case, the key ignores case too.

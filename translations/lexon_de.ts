@@ -634,6 +634,11 @@ Server.
         <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
         <translation>Lokales Wörterbuch</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address %2 cannot name a file on Windows!</source>
+        <extracomment>%1 is the server file&apos;s name without &quot;.ini&quot;, %2 the address it holds.</extracomment>
+        <translation>Beschädigte Serverdatei %1.ini. Ihre Adresse %2 kann unter Windows keine Datei benennen!</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -1309,6 +1314,11 @@ Belegen Sie stattdessen in den Tastatureinstellungen Ihres Desktops eine Taste m
     <message>
         <source>The password for the proxy</source>
         <translation>Das Passwort für den Proxy</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; cannot name a file on Windows: use a host name for this IPv6 address</source>
+        <extracomment>%1 is an IPv6 address, %2 the server&apos;s caption.</extracomment>
+        <translation>Die Adresse „%1“ des Servers „%2“ kann unter Windows keine Datei benennen: Verwenden Sie für diese IPv6-Adresse einen Hostnamen</translation>
     </message>
 </context>
 <context>

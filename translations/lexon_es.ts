@@ -633,6 +633,11 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
         <translation>Diccionario local</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address %2 cannot name a file on Windows!</source>
+        <extracomment>%1 is the server file&apos;s name without &quot;.ini&quot;, %2 the address it holds.</extracomment>
+        <translation>Archivo de servidor %1.ini dañado. ¡Su dirección %2 no puede nombrar un archivo en Windows!</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -1308,6 +1313,11 @@ Asigne en su lugar este comando a una tecla en la configuración del teclado de 
     <message>
         <source>The password for the proxy</source>
         <translation>La contraseña para el proxy</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; cannot name a file on Windows: use a host name for this IPv6 address</source>
+        <extracomment>%1 is an IPv6 address, %2 the server&apos;s caption.</extracomment>
+        <translation>La dirección «%1» del servidor «%2» no puede nombrar un archivo en Windows: use un nombre de host para esta dirección IPv6</translation>
     </message>
 </context>
 <context>

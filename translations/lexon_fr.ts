@@ -633,6 +633,11 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <extracomment>The caption of the shipped server for a dictionary server on this machine, as the server list shows it; one line.</extracomment>
         <translation>Dictionnaire local</translation>
     </message>
+    <message>
+        <source>Corrupt server file %1.ini. Its address %2 cannot name a file on Windows!</source>
+        <extracomment>%1 is the server file&apos;s name without &quot;.ini&quot;, %2 the address it holds.</extracomment>
+        <translation>Fichier de serveur %1.ini endommagé. Son adresse %2 ne peut pas nommer un fichier sous Windows&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>lexon::CompletionList</name>
@@ -1308,6 +1313,11 @@ Associez plutôt cette commande à une touche dans les réglages du clavier de v
     <message>
         <source>The password for the proxy</source>
         <translation>Le mot de passe pour le proxy</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; of server &quot;%2&quot; cannot name a file on Windows: use a host name for this IPv6 address</source>
+        <extracomment>%1 is an IPv6 address, %2 the server&apos;s caption.</extracomment>
+        <translation>L’adresse «&#xa0;%1&#xa0;» du serveur «&#xa0;%2&#xa0;» ne peut pas nommer un fichier sous Windows&#xa0;: utilisez un nom d’hôte pour cette adresse IPv6</translation>
     </message>
 </context>
 <context>

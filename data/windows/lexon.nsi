@@ -17,13 +17,43 @@ InstallDirRegKey HKCU "Software\Lexon" "InstallDir"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexon"
 
+; The installer speaks the user's language, offered first in a list; the uninstaller
+; speaks the one chosen at the install.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "Software\Lexon"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_RESERVEFILE_LANGDLL
 
-Section "Lexon Client"
+LangString LINKS_SECTION ${LANG_ENGLISH} "Open dict: links with Lexon"
+LangString LINKS_SECTION ${LANG_GERMAN} "dict:-Links mit Lexon öffnen"
+LangString LINKS_SECTION ${LANG_FRENCH} "Ouvrir les liens dict: avec Lexon"
+LangString LINKS_SECTION ${LANG_SPANISH} "Abrir los enlaces dict: con Lexon"
+; The list of sections is narrow; the description beside it shows the whole text.
+LangString LINKS_DESCRIPTION ${LANG_ENGLISH} "Open dict: links with Lexon (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_GERMAN} "dict:-Links mit Lexon öffnen (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_FRENCH} "Ouvrir les liens dict: avec Lexon (lexon.exe --register)"
+LangString LINKS_DESCRIPTION ${LANG_SPANISH} "Abrir los enlaces dict: con Lexon (lexon.exe --register)"
+
+Function .onInit
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+Section "Lexon Client" SecProgram
+    SectionIn RO
     SetOutPath "$INSTDIR"
     File /r "${STAGE}\*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -39,12 +69,21 @@ Section "Lexon Client"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Ticked unless the user unticks it; the program writes the registration itself.
+Section "$(LINKS_SECTION)" SecLinks
+    ExecWait '"$INSTDIR\lexon.exe" --register'
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SecLinks} $(LINKS_DESCRIPTION)
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
 ; Only what the installer laid goes; a folder chosen for the install may hold more.
 Section "Uninstall"
     ; dict: links go to this copy only while it is the one registered for them.
     ReadRegStr $0 HKCU "Software\Classes\dict\shell\open\command" ""
     StrCmp $0 '"$INSTDIR\lexon.exe" "%1"' 0 +2
-        DeleteRegKey HKCU "Software\Classes\dict"
+        ExecWait '"$INSTDIR\lexon.exe" --unregister'
     Delete "$SMPROGRAMS\Lexon Client.lnk"
     Delete "$INSTDIR\lexon.exe"
     Delete "$INSTDIR\Qt6Core.dll"

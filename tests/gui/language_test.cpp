@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <memory>
 #include <ostream>
 
 #include "support/settings_fixture.h"
@@ -127,6 +131,28 @@ TEST(ErrorBoxTest, LeavesRoomForItsTitle) {
     MessageBoxes::ShowError(nullptr, "! Erreur");
     MessageBoxes::SetDefaultAnswer(MsgResult::Ok);
     EXPECT_GE(width, need);
+}
+
+// Qt's own texts come with the program: its standard buttons and the edit menu of a
+// text box speak the language on a system without Qt's translations too.
+TEST(QtTextsTest, StandardButtonsAndMenusSpeakTheLocalesLanguage) {
+    struct Row {
+        const char* locale;
+        QString cancel, undo;
+    };
+    const Row rows[] = {{"de_DE", "Abbrechen", "&Rückgängig"},
+                        {"fr_FR", "Annuler", "&Annuler"},
+                        {"es_ES", "Cancelar", "&Deshacer"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.locale);
+        Translations translations{QLocale(row.locale)};
+        translations.InstallInApplication();
+        QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), row.cancel);
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        EXPECT_EQ(menu->actions().value(0)->text().section('\t', 0, 0), row.undo);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

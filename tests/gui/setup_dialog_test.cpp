@@ -401,6 +401,38 @@ TEST_F(SetupDialogTest, AddRefusesAPortOrAddressThatCannotBeStored) {
     }
 }
 
+// Windows has no file for these addresses, so Setup refuses them there; other systems
+// store them.
+TEST_F(SetupDialogTest, AddressesWindowsCannotStoreAreRefusedThereOnly) {
+    const bool windows = SystemFileNameRules() == FileNameRules::Windows;
+    const std::pair<const char*, const char*> rows[] = {
+        {"CON", "The address \"CON\" of server \"Delta\" cannot name a file"},
+        {"nul.example", "The address \"nul.example\" of server \"Delta\" cannot name a file"},
+        {"dict.org.", "The address \"dict.org.\" of server \"Delta\" cannot name a file"},
+        {"::1",
+         "The address \"::1\" of server \"Delta\" cannot name a file on Windows: use a host "
+         "name for this IPv6 address"},
+    };
+    WriteSettings();
+    Open();
+    int entries = Server()->count();
+    for (const auto& [address, box] : rows) {
+        SCOPED_TRACE(address);
+        MessageBoxes::ClearShown();
+        Retype("Caption", "Delta");
+        Retype("Address", address);
+        Retype("Port", "2628");
+        AddDel(MsgResult::Yes);
+        if (windows) {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Add new entry?", box}));
+        } else {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Add new entry?"}));
+            ++entries;
+        }
+        EXPECT_EQ(Server()->count(), entries);
+    }
+}
+
 TEST_F(SetupDialogTest, OkRefusesAnAddressThatCannotNameItsFileAndWritesNothing) {
     std::vector<StoredServer> servers = kServers;
     servers.push_back({"Tab", "tab\there", "2628", "false", {}});

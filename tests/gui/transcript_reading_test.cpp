@@ -151,6 +151,26 @@ TEST(TranscriptStyleTest, EachKindOfLineHasItsLook) {
     }
 }
 
+// A palette that changes while lines are shown (Windows' app mode, the desktop's
+// theme) gives the rows already laid out the looks of the new one.
+TEST(TranscriptStyleTest, LooksFollowAChangeOfPalette) {
+    QPlainTextEdit pane;
+    TranscriptStyler styler(&pane);
+    TranscriptView view(&pane, {});
+    view.OnAppended([&](int start, const QString& shown) { styler.Appended(start, shown); });
+    pane.resize(500, 400);
+    pane.show();
+    view.Append("220 dictd\r\n! Not connected\r\nsee {bank}\r\n");
+    pane.viewport()->grab();
+    for (const QPalette& palette : {DarkPalette(), QPalette()}) {
+        pane.setPalette(palette);
+        pane.viewport()->grab();
+        for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->formats(), TranscriptStyler::LooksOf(b, palette))
+                << b.text().toStdString();
+    }
+}
+
 TEST(TranscriptStyleTest, CrossReferencesBecomeLinksToTheirWord) {
     QPlainTextEdit pane;
     TranscriptStyler styler(&pane);

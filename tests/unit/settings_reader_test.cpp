@@ -222,6 +222,16 @@ std::vector<ReaderCase> Cases() {
          {},
          "The server address \"../lexon\" cannot name a file in the servers folder",
          nullptr},
+        // Such an address reads, but OK in Setup could not save it.
+        {"an address that the system cannot store as a file name",
+         kProxyKeys + Lines({"[servers]", "v6"}),
+         {{"v6", Server("V6", "::1", "2628", "false", {})}},
+         SystemFileNameRules() == FileNameRules::Windows
+             ? std::vector<std::string>{"Corrupt server file v6.ini. Its address ::1 cannot "
+                                        "name a file on Windows!"}
+             : std::vector<std::string>{},
+         "",
+         [](const WholeInfo& info) { EXPECT_EQ(info.Servers[0].Address, "::1"); }},
         // A stored list is held to what a server may send as one: what fits is read.
         {"a database list of exactly 65,536 lines",
          kProxyKeys + Lines({"[servers]", "a"}),
@@ -253,6 +263,57 @@ std::vector<ReaderCase> Cases() {
 }
 
 class SettingsReaderTest : public SettingsFixture {};
+
+// Which addresses a new entry may have: its file must be storable on the system.
+TEST(ServerFileNameTest, EachSystemRefusesWhatItCannotStore) {
+    struct Row {
+        std::string address;
+        bool posix;
+        bool windows;
+    };
+    const Row rows[] = {
+        {"dict.org", true, true},
+        {"192.0.2.1", true, true},
+        {"console.example", true, true},
+        {"dict.con", true, true},
+        {"com0", true, true},
+        {"COM10", true, true},
+        {"lpt", true, true},
+        {"a.b c", true, true},
+        {"::1", true, false},
+        {"fe80::1", true, false},
+        {"a<b", true, false},
+        {"a>b", true, false},
+        {"a:b", true, false},
+        {"a\"b", true, false},
+        {"a|b", true, false},
+        {"a?b", true, false},
+        {"a*b", true, false},
+        {"dict.org.", true, false},
+        {"dict.org ", true, false},
+        {"CON", true, false},
+        {"con", true, false},
+        {"Prn", true, false},
+        {"aux", true, false},
+        {"NUL.example", true, false},
+        {"nul.tar.gz", true, false},
+        {"COM1", true, false},
+        {"com9.txt", true, false},
+        {"LPT1", true, false},
+        {"lpt9.example", true, false},
+        {"a/b", false, false},
+        {"a\\b", false, false},
+        {"tab\there", false, false},
+        {std::string("a\0b", 3), false, false},
+        {".", false, false},
+        {"..", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.address);
+        EXPECT_EQ(IsPlainServerFileName(row.address, FileNameRules::Posix), row.posix);
+        EXPECT_EQ(IsPlainServerFileName(row.address, FileNameRules::Windows), row.windows);
+    }
+}
 
 TEST_F(SettingsReaderTest, Cases) {
     for (const ReaderCase& c : Cases()) {

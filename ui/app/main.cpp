@@ -17,6 +17,7 @@
 #include "ui/app/termination.h"
 #include "ui/app/window_lock_wait.h"
 #include "ui/main_window/main_window.h"
+#include "ui/qt/app_mode.h"
 #include "ui/qt/box_notifier.h"
 #include "ui/qt/look.h"
 #include "ui/qt/message_box.h"
@@ -32,9 +33,11 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = lexon::AnswerWithoutWindow(commandLine, single))
         return *status;
 
+    lexon::PrepareSystemAppMode();
     QApplication app(argc, argv);
     translations.InstallInApplication();
     lexon::ApplyProgramLook();
+    lexon::FollowSystemAppMode();
     QGuiApplication::setDesktopFileName(LEXON_APP_ID);
 
     const std::filesystem::path program = lexon::ProgramFolder();

@@ -1,7 +1,6 @@
 #include "ui/qt/translations.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 
 #include "base/translation.h"
 #include "encoding/code_page.h"
@@ -26,8 +25,7 @@ Translations::Translations(const QLocale& locale) {
     if (!program_.load(locale, "lexon", "_", ":/i18n"))
         return;
     // Qt's own texts in the same language, never in another one than the program's.
-    (void)qt_.load(QLocale(program_.language()), "qtbase", "_",
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    (void)qt_.load(QLocale(program_.language()), "qtbase", "_", ":/i18n");
     active = &program_;
     SetTranslator(Translate);
 }

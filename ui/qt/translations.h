@@ -1,5 +1,5 @@
-// The program in the user's language: its own texts (translations/*.ts, built into
-// the program) and Qt's for the standard buttons and menus, where the system has them.
+// The program in the user's language: its own texts (translations/*.ts) and Qt's for
+// the standard buttons and menus, both built into the program.
 // The English texts need no file: they are the program's own.
 #pragma once
 

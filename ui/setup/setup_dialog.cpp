@@ -7,6 +7,7 @@
 
 #include "base/integers.h"
 #include "base/translation.h"
+#include "client/ip_literal.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text.h"
 
@@ -239,6 +240,13 @@ bool TForm2::RefusedAddress(const std::string& caption, const std::string& addre
     std::string fault;
     if (address.empty()) {
         fault = Format(Tr("lexon::TForm2", "Server \"%1\" has no address"), {caption});
+    } else if (!IsPlainServerFileName(address) && Ipv6Bytes(address)) {
+        // Windows cannot name a file with the colons of such an address.
+        //: %1 is an IPv6 address, %2 the server's caption.
+        fault = Format(Tr("lexon::TForm2",
+                          "The address \"%1\" of server \"%2\" cannot name a "
+                          "file on Windows: use a host name for this IPv6 address"),
+                       {address, caption});
     } else if (!IsPlainServerFileName(address)) {
         fault =
             Format(Tr("lexon::TForm2", "The address \"%1\" of server \"%2\" cannot name a file"),

@@ -1,5 +1,6 @@
 #include "ui/transcript/transcript_styler.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -24,8 +25,18 @@ QColor ErrorColor(const QPalette& palette) {
 // Lays the pane's rows out with their looks.
 class StyledLayout : public QPlainTextDocumentLayout {
   public:
-    StyledLayout(QTextDocument* document, const QPlainTextEdit* pane)
-        : QPlainTextDocumentLayout(document), pane_(pane) {}
+    StyledLayout(QTextDocument* document, QPlainTextEdit* pane)
+        : QPlainTextDocumentLayout(document), pane_(pane) {
+        pane->installEventFilter(this);
+    }
+
+    // The rows laid out keep the looks they were given: a new palette (the desktop's
+    // theme, Windows' app mode) gives them those of its own.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange)
+            Restyle();
+        return QPlainTextDocumentLayout::eventFilter(watched, event);
+    }
 
     // The pane asks for a row's place before it draws it; a row not laid out yet
     // gets its looks first. A row without looks is left alone: giving a layout looks
@@ -46,6 +57,17 @@ class StyledLayout : public QPlainTextDocumentLayout {
     }
 
   private:
+    void Restyle() {
+        styling_ = true;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            if (block.layout()->lineCount() > 0) {
+                block.layout()->setFormats(TranscriptStyler::LooksOf(block, pane_->palette()));
+                document()->markContentsDirty(block.position(), block.length());
+            }
+        }
+        styling_ = false;
+    }
+
     const QPlainTextEdit* pane_;  // that owns the document, and so this
     mutable bool styling_ = false;
 };
