@@ -95,6 +95,16 @@
         <extracomment>%1: the words or command lines given while the connection was being made, each in double quotes</extracomment>
         <translation>! No enviado, sin conexión: %1</translation>
     </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2) in %3: %4</source>
+        <extracomment>%1 is the text the words were found for, %2 the strategy&apos;s name, %3 the database&apos;s, %4 the words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Palabras que coinciden con «%1» (%2) en %3: %4</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <extracomment>After the last word shown: %1 is how many words the server found besides.</extracomment>
+        <translation>(y %1 más)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -871,6 +881,10 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>&amp;Preferences...</source>
         <translation>&amp;Preferencias…</translation>
     </message>
+    <message>
+        <source>Find &amp;words...</source>
+        <translation>Buscar &amp;palabras…</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>
@@ -1336,6 +1350,42 @@ Asigne en su lugar este comando a una tecla en la configuración del teclado de 
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::WordsBar</name>
+    <message>
+        <source>Strategy</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <source>How the server finds the words</source>
+        <translation>Cómo encuentra el servidor las palabras</translation>
+    </message>
+    <message>
+        <source>Text to find words for</source>
+        <translation>Texto para el que buscar palabras</translation>
+    </message>
+    <message>
+        <source>Enter: find the words, Esc: close</source>
+        <translation>Intro: buscar las palabras, Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Consultando al servidor…</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A strategy in the list: %1 is its name, %2 the server&apos;s description of it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The server offers no strategies</source>
+        <translation>El servidor no ofrece estrategias</translation>
+    </message>
+    <message>
+        <source>Find words:</source>
+        <translation>Buscar palabras:</translation>
     </message>
 </context>
 </TS>
