@@ -21,16 +21,15 @@ constexpr std::size_t kMostFoundWords = 200;
 
 }  // namespace
 
+// The user is waiting for the list: an attempt that completion opened is the user's
+// now, so that its failure is told.
 void DictClient::AskStrategies() {
-    const bool up = socket_.Active() || socket_.Connecting();
-    if (up && (prefixMatch_ == PrefixMatch::Offered || prefixMatch_ == PrefixMatch::Lacking)) {
-        window_.ShowStrategies(strategies_);
+    if (!ConnectForCommand())
         return;
-    }
-    if (up && prefixMatch_ == PrefixMatch::Asking)
-        return;
-    if (ConnectForCommand())
+    if (prefixMatch_ == PrefixMatch::Unknown)
         AskForStrategies();
+    else if (prefixMatch_ != PrefixMatch::Asking)
+        window_.ShowStrategies(strategies_);
 }
 
 // A word in braces could not be told from the braces that make it a link, so it is

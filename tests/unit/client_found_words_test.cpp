@@ -38,6 +38,12 @@ TEST_F(ClientFixture, StrategiesAreAskedForOncePerConnection) {
     Up();
     Receive("220 ready\r\n111 0 strategies available\r\n.\r\n250 ok\r\n");
     EXPECT_EQ(window.strategies.back(), std::vector<Strategy>{}) << "a new connection asks again";
+
+    socket.Close();
+    client.Complete("le");
+    client.AskStrategies();
+    EXPECT_TRUE(client.ConnectFailed()) << "an attempt of completion's that the user now awaits "
+                                           "fails aloud";
 }
 
 TEST_F(ClientFixture, FoundWordsShowAsOneLineOfLinksPerDatabase) {
