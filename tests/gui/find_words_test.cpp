@@ -33,6 +33,8 @@ TEST_F(FindWordsTest, TheWordsAStrategyFindsAreLinks) {
     ASSERT_TRUE(bar.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), bar.Field());
     QComboBox* strategies = bar.Strategies();
+    EXPECT_EQ(strategies->currentIndex(), -1);
+    EXPECT_EQ(strategies->placeholderText(), "Asking the server...") << "until they come";
     ASSERT_TRUE(QTest::qWaitFor([strategies] { return strategies->count() > 0; }));
     EXPECT_EQ(strategies->itemText(0), "exact - Match headwords exactly");
     strategies->setCurrentIndex(strategies->findData("suffix"));

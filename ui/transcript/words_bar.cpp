@@ -79,9 +79,8 @@ void WordsBar::SetStrategies(const std::vector<Strategy>& strategies) {
     }
     strategies_->view()->setMinimumWidth(strategies_->view()->sizeHintForColumn(0));
     strategies_->setPlaceholderText(tr("The server offers no strategies"));
+    // An empty list keeps no index, and the placeholder shows.
     strategies_->setCurrentIndex(std::max(0, strategies_->findData(chosen_)));
-    if (strategies_->count() == 0)
-        strategies_->setCurrentIndex(-1);
 }
 
 // Before the strategies have come, Enter asks for them again: the connection may have
