@@ -771,6 +771,22 @@ Server.
         <source>Look up the selected text in a popup</source>
         <translation>Ausgewählten Text in einem Popup nachschlagen</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Eingabetaste (Wörtersuche)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Die Wörter finden</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Esc (Wörtersuche)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Die Leiste schließen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>

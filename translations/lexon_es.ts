@@ -770,6 +770,22 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>Look up the selected text in a popup</source>
         <translation>Consultar el texto seleccionado en una ventana emergente</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Intro (barra de búsqueda de palabras)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Buscar las palabras</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Esc (barra de búsqueda de palabras)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Cerrar la barra</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>

@@ -770,6 +770,22 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>Look up the selected text in a popup</source>
         <translation>Définir le texte sélectionné dans une fenêtre surgissante</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Entrée (barre de recherche de mots)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Trouver les mots</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Échap (barre de recherche de mots)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Fermer la barre</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
