@@ -155,6 +155,8 @@ class DictClient {
     void KeepFoundWord(std::string_view line);
     void FoundWordsEvent(const ReplyEvent& event);
     void ShowFoundWords();
+    // A text of the client's, in the local code page, as the server's text is encoded.
+    std::string ServerText(const std::string& text);
     std::string CompletionLine(const std::string& word);
     void SendCompletion();
     void Mark();

@@ -61,12 +61,21 @@ void DictClient::FoundWordsEvent(const ReplyEvent& event) {
         case Kind::Completion:
             ShowFoundWords();
             break;
-        case Kind::ErrorStatus:
+        case Kind::ErrorStatus: {
             // 552 when nothing matches, 550 or 551 for a database or strategy the
-            // server does not know: its own line says which.
+            // server does not know: its own line says which, after the question, since
+            // no echo names it.
             ShowFoundWords();
-            AddLine(window_, std::string(event.content), ServerCharset());
+            //: %1 is the text the words were looked for, %2 the strategy's name, %3 the
+            //: server's answer, as "552 no match".
+            const std::string pattern =
+                ServerText(Tr("Client", "> Words matching \"%1\" (%2): %3"));
+            AddLine(window_,
+                    Format(pattern,
+                           {WithoutOuterBlanks(reader_.word()), reader_.match(), event.content}),
+                    ServerCharset());
             break;
+        }
         default:
             return;
     }
@@ -75,18 +84,18 @@ void DictClient::FoundWordsEvent(const ReplyEvent& event) {
     reader_.EndReply();
 }
 
-// The words are in the server's characters, and so must the rest of the line be.
+// The words and the text are in the server's characters, and so must the rest of the
+// line be.
+std::string DictClient::ServerText(const std::string& text) {
+    return ServerCharset() == Charset::Utf8 ? Local2Unicode(text) : text;
+}
+
 void DictClient::ShowFoundWords() {
-    const bool utf8 = ServerCharset() == Charset::Utf8;
     //: %1 is the text the words were found for, %2 the strategy's name, %3 the
     //: database's, %4 the words, each in braces, which make it a link.
-    std::string pattern = Tr("Client", "> Words matching \"%1\" (%2) in %3: %4");
+    const std::string pattern = ServerText(Tr("Client", "> Words matching \"%1\" (%2) in %3: %4"));
     //: After the last word shown: %1 is how many words the server found besides.
-    std::string more = Tr("Client", "(and %1 more)");
-    if (utf8) {
-        pattern = Local2Unicode(pattern);
-        more = Local2Unicode(more);
-    }
+    const std::string more = ServerText(Tr("Client", "(and %1 more)"));
     for (const FoundIn& in : found_) {
         std::string words;
         for (const std::string& word : in.words)

@@ -105,6 +105,11 @@
         <extracomment>After the last word shown: %1 is how many words the server found besides.</extracomment>
         <translation>(et %1 de plus)</translation>
     </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2): %3</source>
+        <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
+        <translation>&gt; Mots correspondant à «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

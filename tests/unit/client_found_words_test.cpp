@@ -66,12 +66,12 @@ TEST_F(ClientFixture, FoundWordsShowAsOneLineOfLinksPerDatabase) {
          "MATCH * re \"^ice cream$\"\r\n",
          "> Words matching \"^ice cream$\" (re) in words: {ice cream}\r\n"},
         {"quotes and backslashes escaped", "\\\"x", "re", "552 no match\r\n",
-         "MATCH * re \"\\\\\\\"x\"\r\n", "552 no match\r\n"},
+         "MATCH * re \"\\\\\\\"x\"\r\n", "> Words matching \"\\\"x\" (re): 552 no match\r\n"},
         {"a word in braces cannot be a link", "x", "substring",
          "152 2 matches found\r\nwords \"{x}\"\r\nwords \"xy\"\r\n.\r\n250 ok\r\n",
          "MATCH * substring x\r\n", "> Words matching \"x\" (substring) in words: {xy}\r\n"},
         {"a strategy the server does not know", "x", "nope", "551 invalid strategy\r\n",
-         "MATCH * nope x\r\n", "551 invalid strategy\r\n"},
+         "MATCH * nope x\r\n", "> Words matching \"x\" (nope): 551 invalid strategy\r\n"},
     };
     Connect();
     for (const auto& row : rows) {
