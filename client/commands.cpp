@@ -166,6 +166,19 @@ void DictClient::Match(const std::string& word, const std::string& database,
     Remember(*sent, ServerCharset());
 }
 
+// Strategy names are atoms, but a server of the code page sent them in it.
+void DictClient::FindWords(const std::string& text, const std::string& strategy) {
+    const std::optional<std::string> sent = OutsideWord(text);
+    if (!sent || WithoutOuterBlanks(*sent).empty())
+        return;
+    const std::string name =
+        CommandUTF8() ? strategy : Unicode2Local(strategy).value_or(std::string());
+    const std::string line = MatchLine(*sent, SelectedDatabaseName(), name);
+    if (name.empty() || !FitsCommandLine(line) || !ConnectForCommand())
+        return;
+    SendCommand(line, {Awaited::FoundWords, *sent, name});
+}
+
 void DictClient::AddUnstoredServer(ServersRec server) {
     unstored_.push_back(CurrentInfo.Servers.size());
     CurrentInfo.ServerNames.push_back(server.Address);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "client/dict_client.h"
 #include "encoding/code_page.h"
@@ -14,6 +15,9 @@ namespace {
 
 // A completion list longer than this helps no one.
 constexpr std::size_t kMostCompletions = 50;
+
+// More strategies than any server offers.
+constexpr std::size_t kMostStrategies = 100;
 
 // RFC 2229 section 2.2 limits a command line to 1,024 bytes, line end included.
 constexpr std::size_t kLongestCommandLine = 1024;
@@ -40,13 +44,17 @@ void DictClient::Complete(const std::string& text) {
         !ConnectForCommand(true))
         return;
     completionSent_ = word;
-    if (prefixMatch_ == PrefixMatch::Unknown) {
-        prefixMatch_ = PrefixMatch::Asking;
-        prefixListed_ = false;
-        SendCommand("SHOW STRAT\r\n", {Awaited::Strategies, {}, {}});
-    } else if (prefixMatch_ == PrefixMatch::Offered) {
+    if (prefixMatch_ == PrefixMatch::Unknown)
+        AskForStrategies();
+    else if (prefixMatch_ == PrefixMatch::Offered)
         SendCompletion();
-    }
+}
+
+void DictClient::AskForStrategies() {
+    prefixMatch_ = PrefixMatch::Asking;
+    prefixListed_ = false;
+    strategies_.clear();
+    SendCommand("SHOW STRAT\r\n", {Awaited::Strategies, {}, {}});
 }
 
 std::string DictClient::CompletionLine(const std::string& word) {
@@ -94,17 +102,30 @@ void DictClient::CompletionsEvent(const ReplyEvent& event) {
     reader_.EndReply();
 }
 
-// The strategy list (RFC 2229 section 3.6.2) has a strategy's name first on each line.
+// The strategy list (RFC 2229 section 3.6.2) has a strategy's name first on each line,
+// then its description as a quoted string. A server lists a dozen or two; a longer list
+// is kept no further, as no one would choose from it.
 void DictClient::StrategiesEvent(const ReplyEvent& event) {
     switch (event.kind) {
-        case ReplyEvent::Kind::MatchLine:
-            if (event.content.substr(0, event.content.find(' ')) == "prefix")
+        case ReplyEvent::Kind::MatchLine: {
+            const std::string_view name = event.content.substr(0, event.content.find(' '));
+            if (name == "prefix")
                 prefixListed_ = true;
+            if (name.empty() || strategies_.size() >= kMostStrategies)
+                return;
+            Strategy strategy{std::string(name), MatchedWord(event.content)};
+            if (!ConnectionUTF8()) {
+                strategy.name = Local2Unicode(strategy.name);
+                strategy.description = Local2Unicode(strategy.description);
+            }
+            strategies_.push_back(std::move(strategy));
             return;
+        }
         case ReplyEvent::Kind::Completion:
         case ReplyEvent::Kind::ErrorStatus:
             prefixMatch_ = prefixListed_ ? PrefixMatch::Offered : PrefixMatch::Lacking;
             reader_.EndReply();
+            window_.ShowStrategies(strategies_);
             if (prefixMatch_ == PrefixMatch::Offered && !completionSent_.empty())
                 SendCompletion();
             return;

@@ -66,6 +66,15 @@ class DictClient {
     // remembered or shown in the transcript; the words go to the window's
     // ShowCompletions, and only for the newest text asked for.
     void Complete(const std::string& text);
+    // Finding words by a strategy: the server's strategies go to the window's
+    // ShowStrategies, at once when the connection knows them, else once the server has
+    // answered SHOW STRAT, connecting first if need be.
+    void AskStrategies();
+    // Asks for the words that `strategy` finds for `text` (both UTF-8, the text as
+    // typed) in the selected database, connecting first if need be; they are shown in
+    // one line per database, each word a cross-reference, at most 200 in all.
+    void FindWords(const std::string& text, const std::string& strategy);
+
     // Every word looked up, newest last, in UTF-8.
     WordHistory& LookedUp() { return lookedUp_; }
     const WordHistory& LookedUp() const { return lookedUp_; }
@@ -144,6 +153,12 @@ class DictClient {
     void CompletionsEvent(const ReplyEvent& event);
     void KeepCompletion(std::string_view line);
     void StrategiesEvent(const ReplyEvent& event);
+    void AskForStrategies();
+    void KeepFoundWord(std::string_view line);
+    void FoundWordsEvent(const ReplyEvent& event);
+    void ShowFoundWords();
+    // A text of the client's, in the local code page, as the server's text is encoded.
+    std::string ServerText(const std::string& text);
     std::string CompletionLine(const std::string& word);
     void SendCompletion();
     void Mark();
@@ -193,9 +208,19 @@ class DictClient {
     enum class PrefixMatch : std::uint8_t { Unknown, Asking, Offered, Lacking };
     PrefixMatch prefixMatch_ = PrefixMatch::Unknown;
     bool prefixListed_ = false;           // the strategy list being read names "prefix"
+    std::vector<Strategy> strategies_;    // the connection's server's, as its list names them
     std::string completionSent_;          // the newest text to complete, as it goes out
     std::string completionText_;          // the same, as typed
     std::vector<std::string> completed_;  // the words of a completion being read
+    // The words found by a strategy so far, by database in the order the server named
+    // them, and how many more the reply holds.
+    struct FoundIn {
+        std::string database;
+        std::vector<std::string> words;
+    };
+    std::vector<FoundIn> found_;
+    std::size_t foundShown_ = 0;
+    std::size_t foundMore_ = 0;
     WordHistory lookedUp_;
     std::array<std::string, 11> history_;
     std::bitset<11> historyUtf8_;  // which slots hold UTF-8

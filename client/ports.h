@@ -13,6 +13,14 @@ enum class MsgKind { Warning, Error, Information, Confirmation };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
+// A way of finding words that a server offers (RFC 2229 section 3.3), as its strategy
+// list names and describes it.
+struct Strategy {
+    std::string name;
+    std::string description;
+    bool operator==(const Strategy&) const = default;
+};
+
 class WindowPort {
   public:
     virtual ~WindowPort() = default;
@@ -41,6 +49,10 @@ class WindowPort {
     // (UTF-8 both); none when the server has none.
     virtual void ShowCompletions(const std::string& /*text*/,
                                  const std::vector<std::string>& /*words*/) {}
+
+    // The strategies of the connection's server, in UTF-8, once its list has come;
+    // none when it offers none.
+    virtual void ShowStrategies(const std::vector<Strategy>& /*strategies*/) {}
 
     // The input line (Edit1): its text in the local code page, empty when a character
     // has no place there, and its text as UTF-8, whatever it holds.

@@ -164,7 +164,8 @@ std::size_t ReplyReader::PlainReplyEnd(std::string_view bytes) {
 }
 
 bool ReplyReader::MatchList() const {
-    return awaited() == Awaited::Matches || awaited() == Awaited::Completions;
+    return awaited() == Awaited::Matches || awaited() == Awaited::Completions ||
+           awaited() == Awaited::FoundWords;
 }
 
 // Before the header, a status line that is not the header ends the request; other

@@ -21,14 +21,17 @@ enum class Awaited : std::uint8_t {
     Definitions = 3,   // after DEFINE
     Matches = 4,       // after the MATCH that follows a look-up that found nothing
     Completions = 5,   // after the MATCH prefix that completes the text being typed
-    Strategies = 6,    // after the SHOW STRAT that asks whether the server completes
+    Strategies = 6,    // after the SHOW STRAT that asks for the server's strategies
+    FoundWords = 7,    // after the MATCH of words found by a strategy the user chose
 };
 
 // One command's reply in the queue of awaited replies.
 struct AwaitedReply {
     Awaited kind = Awaited::Plain;
-    std::string word;   // a look-up's word as typed, whose definition headers are marked
-    std::string match;  // for a look-up: what to send for similar words if it finds nothing
+    std::string word;  // a look-up's word as typed, whose definition headers are marked
+    // For a look-up: what to send for similar words if it finds nothing; for words
+    // found by a strategy, the strategy.
+    std::string match;
 };
 
 // Whether the server has greeted on this connection.

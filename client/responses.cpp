@@ -74,6 +74,8 @@ void DictClient::ReadReplies(std::string_view bytes) {
             CompletionsEvent(event);
         else if (reader_.awaited() == Awaited::Strategies)
             StrategiesEvent(event);
+        else if (reader_.awaited() == Awaited::FoundWords)
+            FoundWordsEvent(event);
         else
             DefinitionsEvent(event);
         // Each reply marks its own progress, also when one chunk holds more than one.
@@ -111,13 +113,15 @@ ReplyBudget BudgetOf(Awaited awaited, const Budgets& budgets) {
 
 // Each byte of an awaited reply is either held unread or in the collected body; its
 // lines are counted as they come, before any is handled, so that a reply over budget
-// is never shown or stored, even when one chunk holds all of it.
+// is never shown or stored, even when one chunk holds all of it. The budget is the
+// body's: the header before it, and the dot line and status line after it, come on top.
 bool DictClient::OverBudget() const {
     if (reader_.awaited() == Awaited::Plain)
         return false;
+    constexpr std::size_t kFrameLines = 3;
     const ReplyBudget budget = BudgetOf(reader_.awaited(), budgets_);
     return reader_.Unread() + responseBuffer_.size() > budget.bytes ||
-           reader_.Lines() > budget.lines;
+           reader_.Lines() > budget.lines + kFrameLines;
 }
 
 void DictClient::EndOverBudget() {

@@ -104,6 +104,21 @@
         <source>! Settings cannot be saved: their folder is read-only</source>
         <translation>! Die Einstellungen können nicht gespeichert werden: Ihr Ordner ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2) in %3: %4</source>
+        <extracomment>%1 is the text the words were found for, %2 the strategy&apos;s name, %3 the database&apos;s, %4 the words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Wörter zu „%1“ (%2) in %3: %4</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <extracomment>After the last word shown: %1 is how many words the server found besides.</extracomment>
+        <translation>(und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2): %3</source>
+        <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
+        <translation>&gt; Wörter zu „%1“ (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -775,6 +790,22 @@ Server.
         <source>Look up the selected text in a popup</source>
         <translation>Ausgewählten Text in einem Popup nachschlagen</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Eingabetaste (Wörtersuche)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Die Wörter finden</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Esc (Wörtersuche)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Die Leiste schließen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -885,6 +916,10 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
     <message>
         <source>&amp;Preferences...</source>
         <translation>Ein&amp;stellungen …</translation>
+    </message>
+    <message>
+        <source>Find &amp;words...</source>
+        <translation>Wörter fin&amp;den …</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1391,42 @@ Belegen Sie stattdessen in den Tastatureinstellungen Ihres Desktops eine Taste m
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::WordsBar</name>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>How the server finds the words</source>
+        <translation>Wie der Server die Wörter findet</translation>
+    </message>
+    <message>
+        <source>Text to find words for</source>
+        <translation>Text, zu dem Wörter gefunden werden</translation>
+    </message>
+    <message>
+        <source>Enter: find the words, Esc: close</source>
+        <translation>Eingabetaste: Wörter finden, Esc: schließen</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Der Server wird gefragt …</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A strategy in the list: %1 is its name, %2 the server&apos;s description of it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The server offers no strategies</source>
+        <translation>Der Server bietet keine Strategien an</translation>
+    </message>
+    <message>
+        <source>Find words:</source>
+        <translation>Wörter finden:</translation>
     </message>
 </context>
 </TS>

@@ -104,6 +104,21 @@
         <source>! Settings cannot be saved: their folder is read-only</source>
         <translation>! La configuración no se puede guardar: su carpeta es de solo lectura</translation>
     </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2) in %3: %4</source>
+        <extracomment>%1 is the text the words were found for, %2 the strategy&apos;s name, %3 the database&apos;s, %4 the words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Palabras que coinciden con «%1» (%2) en %3: %4</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <extracomment>After the last word shown: %1 is how many words the server found besides.</extracomment>
+        <translation>(y %1 más)</translation>
+    </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2): %3</source>
+        <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
+        <translation>&gt; Palabras que coinciden con «%1» (%2): %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -774,6 +789,22 @@ Una búsqueda hecha sin conexión conecta primero con el servidor seleccionado.
         <source>Look up the selected text in a popup</source>
         <translation>Consultar el texto seleccionado en una ventana emergente</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Intro (barra de búsqueda de palabras)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Buscar las palabras</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Esc (barra de búsqueda de palabras)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Cerrar la barra</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -884,6 +915,10 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
     <message>
         <source>&amp;Preferences...</source>
         <translation>&amp;Preferencias…</translation>
+    </message>
+    <message>
+        <source>Find &amp;words...</source>
+        <translation>Buscar &amp;palabras…</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1390,42 @@ Asigne en su lugar este comando a una tecla en la configuración del teclado de 
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::WordsBar</name>
+    <message>
+        <source>Strategy</source>
+        <translation>Estrategia</translation>
+    </message>
+    <message>
+        <source>How the server finds the words</source>
+        <translation>Cómo encuentra el servidor las palabras</translation>
+    </message>
+    <message>
+        <source>Text to find words for</source>
+        <translation>Texto para el que buscar palabras</translation>
+    </message>
+    <message>
+        <source>Enter: find the words, Esc: close</source>
+        <translation>Intro: buscar las palabras, Esc: cerrar</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Consultando al servidor…</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A strategy in the list: %1 is its name, %2 the server&apos;s description of it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The server offers no strategies</source>
+        <translation>El servidor no ofrece estrategias</translation>
+    </message>
+    <message>
+        <source>Find words:</source>
+        <translation>Buscar palabras:</translation>
     </message>
 </context>
 </TS>

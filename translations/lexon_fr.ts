@@ -104,6 +104,21 @@
         <source>! Settings cannot be saved: their folder is read-only</source>
         <translation>! Les paramètres ne peuvent pas être enregistrés&#xa0;: leur dossier est en lecture seule</translation>
     </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2) in %3: %4</source>
+        <extracomment>%1 is the text the words were found for, %2 the strategy&apos;s name, %3 the database&apos;s, %4 the words, each in braces, which make it a link.</extracomment>
+        <translation>&gt; Mots correspondant à «&#xa0;%1&#xa0;» (%2) dans %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <extracomment>After the last word shown: %1 is how many words the server found besides.</extracomment>
+        <translation>(et %1 de plus)</translation>
+    </message>
+    <message>
+        <source>&gt; Words matching &quot;%1&quot; (%2): %3</source>
+        <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
+        <translation>&gt; Mots correspondant à «&#xa0;%1&#xa0;» (%2)&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -774,6 +789,22 @@ Une recherche lancée sans connexion se connecte d’abord au serveur choisi.
         <source>Look up the selected text in a popup</source>
         <translation>Définir le texte sélectionné dans une fenêtre surgissante</translation>
     </message>
+    <message>
+        <source>Enter (find words bar)</source>
+        <translation>Entrée (barre de recherche de mots)</translation>
+    </message>
+    <message>
+        <source>Find the words</source>
+        <translation>Trouver les mots</translation>
+    </message>
+    <message>
+        <source>Esc (find words bar)</source>
+        <translation>Échap (barre de recherche de mots)</translation>
+    </message>
+    <message>
+        <source>Close the bar</source>
+        <translation>Fermer la barre</translation>
+    </message>
 </context>
 <context>
     <name>lexon::MenuBar</name>
@@ -884,6 +915,10 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
     <message>
         <source>&amp;Preferences...</source>
         <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <source>Find &amp;words...</source>
+        <translation>Trouver des &amp;mots…</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1390,42 @@ Associez plutôt cette commande à une touche dans les réglages du clavier de v
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>lexon::WordsBar</name>
+    <message>
+        <source>Strategy</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <source>How the server finds the words</source>
+        <translation>Comment le serveur trouve les mots</translation>
+    </message>
+    <message>
+        <source>Text to find words for</source>
+        <translation>Texte pour lequel trouver des mots</translation>
+    </message>
+    <message>
+        <source>Enter: find the words, Esc: close</source>
+        <translation>Entrée&#xa0;: trouver les mots, Échap&#xa0;: fermer</translation>
+    </message>
+    <message>
+        <source>Asking the server...</source>
+        <translation>Interrogation du serveur…</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A strategy in the list: %1 is its name, %2 the server&apos;s description of it.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>The server offers no strategies</source>
+        <translation>Le serveur n’offre aucune stratégie</translation>
+    </message>
+    <message>
+        <source>Find words:</source>
+        <translation>Trouver des mots&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,9 @@
 // when connecting, listing databases and looking words up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "support/peers.h"
 #include "support/qt_client.h"
 
@@ -42,6 +45,40 @@ TEST_F(ClientDictdTest, DatabaseListIsShownAndStored) {
     EXPECT_EQ(window.databases.back(),
               "foldoc \"The Free On-line Dictionary of Computing (19 January 2023)\"");
     EXPECT_EQ(files.File2Info().Servers[0].Bases.size(), 6u) << "stored with the server";
+}
+
+// dictd's strategies, listed with their descriptions, each find their words; a pattern
+// with a blank goes out as one parameter.
+TEST_F(ClientDictdTest, WordsAreFoundByAnyStrategy) {
+    client.AskStrategies();
+    ASSERT_TRUE(WaitFor([this] { return !window.strategies.empty(); })) << window.transcript;
+    const std::vector<Strategy>& offered = window.strategies.back();
+    for (const char* name : {"prefix", "suffix", "re", "soundex"})
+        EXPECT_NE(std::find_if(offered.begin(), offered.end(),
+                               [name](const Strategy& s) { return s.name == name; }),
+                  offered.end())
+            << name;
+    EXPECT_EQ(offered.front(), (Strategy{"exact", "Match headwords exactly"}));
+    const struct {
+        const char* strategy;
+        const char* text;
+        const char* shows;
+    } cases[] = {
+        {"prefix", "dic",
+         "> Words matching \"dic\" (prefix) in jargon: {dickless workstation} "
+         "{dictionary flame}\r\n"},
+        {"suffix", "cream", "> Words matching \"cream\" (suffix) in words: {ice cream}\r\n"},
+        {"re", "^ice cr", "> Words matching \"^ice cr\" (re) in words: {ice cream}\r\n"},
+        {"soundex", "lexikon", "> Words matching \"lexikon\" (soundex) in words: {lexicon}\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strategy);
+        window.transcript.clear();
+        client.FindWords(c.text, c.strategy);
+        ASSERT_TRUE(WaitFor([this] { return client.CommandState() == Awaited::Plain; }));
+        EXPECT_NE(window.transcript.find(c.shows), std::string::npos) << window.transcript;
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(ClientDictdTest, LookUpsShowCountBodyAndSeparator) {

@@ -32,6 +32,9 @@ class FakeWindow : public WindowPort {
     void ShowCompletions(const std::string& text, const std::vector<std::string>& words) override {
         completions.push_back({text, words});
     }
+    void ShowStrategies(const std::vector<Strategy>& offered) override {
+        strategies.push_back(offered);
+    }
 
     std::string InputText() const override { return input; }
     void SetInputText(const std::string& text) override { input = text; }
@@ -85,6 +88,7 @@ class FakeWindow : public WindowPort {
         }
     };
     std::vector<Completions> completions;
+    std::vector<std::vector<Strategy>> strategies;  // each list shown, in order
     // Runs after each 8-bit append, as an event loop that a box or a wait runs may
     // deliver other events then.
     std::function<void()> onAppend;

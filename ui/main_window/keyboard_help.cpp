@@ -33,6 +33,10 @@ const std::pair<const char*, const char*> kOtherKeys[] = {
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Next and previous match")},
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Esc (find bar)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Back to the transcript")},
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Enter (find words bar)"),
+     QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Find the words")},
+    {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Esc (find words bar)"),
+     QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Close the bar")},
     //: %1 is the Ctrl key's name and a plus, as the menus write it: "Ctrl+".
     {QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "%1wheel (transcript)"),
      QT_TRANSLATE_NOOP("lexon::KeyboardHelp", "Zoom")},

@@ -178,6 +178,7 @@ void TForm1::CreateControls() {
          .ask = [this](const std::string& text) { Guarded([&] { client_.Complete(text); }); },
          .lookUp = [this](const QString& word) { LookUp(word); }});
 
+    CreateWordsBar(pane);
     menuBar_ = new MenuBar(*this);
     FitToFont();
     // Hidden, the window learns of no resize until it is shown.

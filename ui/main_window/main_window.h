@@ -57,6 +57,7 @@
 #include "ui/transcript/transcript_styler.h"
 #include "ui/transcript/transcript_view.h"
 #include "ui/transcript/transcript_zoom.h"
+#include "ui/transcript/words_bar.h"
 
 namespace lexon {
 
@@ -81,6 +82,7 @@ class TForm1 : public QWidget, public WindowPort {
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
     FindBar& Find() { return *findBar_; }
+    WordsBar& FindWords() { return *wordsBar_; }
     TranscriptZoom& Zoom() { return *zoom_; }
     TranscriptLinks& Links() { return *links_; }
     MenuBar& Menus() { return *menuBar_; }
@@ -165,6 +167,7 @@ class TForm1 : public QWidget, public WindowPort {
     std::string DatabaseText() const override;
     void SetConnected(bool connected) override;
     void ShowCompletions(const std::string& text, const std::vector<std::string>& words) override;
+    void ShowStrategies(const std::vector<Strategy>& strategies) override;
     void WordLookedUp(const std::string& word) override;
     MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons) override;
 
@@ -187,6 +190,7 @@ class TForm1 : public QWidget, public WindowPort {
     };
 
     void CreateControls();
+    void CreateWordsBar(TranscriptPane* pane);
     void FitCaptions();
     void FitToFont();
     void LayOut();
@@ -236,6 +240,7 @@ class TForm1 : public QWidget, public WindowPort {
     TranscriptLinks* links_ = nullptr;
     TranscriptZoom* zoom_ = nullptr;
     FindBar* findBar_ = nullptr;
+    WordsBar* wordsBar_ = nullptr;
     WindowMemory* memory_ = nullptr;
     ReplyNavigation* navigation_ = nullptr;
     CompletionList* completions_ = nullptr;

@@ -58,6 +58,7 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
     Entry(Edit, tr("&Find..."), {QKeySequence::Find}, [&w] { w.Find().Open(); });
     Entry(Edit, tr("Find &next"), {Qt::Key_F3}, [&w] { w.Find().Next(); });
     Entry(Edit, tr("Find &previous"), {Qt::SHIFT | Qt::Key_F3}, [&w] { w.Find().Previous(); });
+    Entry(Edit, tr("Find &words..."), {Qt::CTRL | Qt::Key_M}, [&w] { w.FindWords().Open(); });
     Edit->addSeparator();
     // Not Alt+L, which opens the Lexon menu.
     Entry(Edit, tr("&Look up selection"), {Qt::CTRL | Qt::SHIFT | Qt::Key_L},

@@ -24,7 +24,7 @@ FindBar::FindBar(TranscriptPane* pane)
     field_->setAccessibleName(tr("Find in the transcript"));
     count_->setAccessibleName(tr("Matches"));
     field_->installEventFilter(this);
-    pane_->installEventFilter(this);
+    pane_->AddBar(this);
     hide();
 
     connect(field_, &QLineEdit::textChanged, this, [this] { SearchFrom(origin_); });
@@ -54,7 +54,7 @@ void FindBar::Open() {
     const bool opening = !isVisible();
     if (opening) {
         show();
-        Place();
+        pane_->PlaceBars();
     }
     const QTextCursor cursor = pane_->textCursor();
     const QString selected = cursor.selectedText();
@@ -76,7 +76,7 @@ void FindBar::Open() {
 void FindBar::Close() {
     stale_.stop();
     hide();
-    Place();
+    pane_->PlaceBars();
     pane_->setExtraSelections({});
     pane_->setFocus();
 }
@@ -191,22 +191,7 @@ int FindBar::EndOfView() const {
     return bottom.position() + bottom.length();
 }
 
-// The bar takes the room below the text, above the horizontal scroll bar.
-void FindBar::Place() {
-    const int height = isVisible() ? sizeHint().height() : 0;
-    pane_->setViewportMargins(0, 0, 0, height);
-    if (!isVisible())
-        return;
-    const QRect text = pane_->viewport()->geometry();
-    setGeometry(text.left(), text.bottom() + 1, text.width(), height);
-}
-
-bool FindBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pane_) {
-        if (event->type() == QEvent::Resize && isVisible())
-            Place();
-        return false;
-    }
+bool FindBar::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -41,7 +41,6 @@ class FindBar : public QWidget {
     void Step(int by);
     void Select(std::size_t index);
     void Highlight();
-    void Place();
     // The start of the first line in view, and the end of the last one.
     int TopOfView() const;
     int EndOfView() const;

@@ -1,5 +1,6 @@
 #include "ui/transcript/transcript_pane.h"
 
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -28,6 +29,27 @@ QMimeData* TranscriptPane::createMimeDataFromSelection() const {
     mime->setText(
         TextWithoutRowBreaks(*document(), cursor.selectionStart(), cursor.selectionEnd()));
     return mime;
+}
+
+// The bars take the room below the text, above the horizontal scroll bar.
+void TranscriptPane::PlaceBars() {
+    int height = 0;
+    for (const QWidget* bar : bars_)
+        height += bar->isHidden() ? 0 : bar->sizeHint().height();
+    setViewportMargins(0, 0, 0, height);
+    const QRect text = viewport()->geometry();
+    int top = text.bottom() + 1;
+    for (QWidget* bar : bars_) {
+        if (bar->isHidden())
+            continue;
+        bar->setGeometry(text.left(), top, text.width(), bar->sizeHint().height());
+        top += bar->height();
+    }
+}
+
+void TranscriptPane::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    PlaceBars();
 }
 
 }  // namespace lexon

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextDocument>
+#include <QWidget>
+#include <vector>
 
 namespace lexon {
 
@@ -17,11 +19,19 @@ QString TextWithoutRowBreaks(const QTextDocument& document, int start, int end);
 class TranscriptPane : public QPlainTextEdit {
   public:
     using QPlainTextEdit::QPlainTextEdit;
-    // A bar of the window (the find bar) takes room below the text without covering it.
-    using QPlainTextEdit::setViewportMargins;
+
+    // The bars of the window (find, find words), a child each, take room below the
+    // text while shown, without covering it, one above the other in the order added.
+    void AddBar(QWidget* bar) { bars_.push_back(bar); }
+    // Lays the bars out again after one was shown or hidden.
+    void PlaceBars();
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    std::vector<QWidget*> bars_;
 };
 
 }  // namespace lexon
