@@ -121,8 +121,15 @@ void FindBar::Search() {
     // The document's characters, one per position, a line end included.
     const QString text = pane_->document()->toRawText();
     const QStringMatcher matcher(needle, Qt::CaseInsensitive);
-    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_))
-        matches_.push_back(static_cast<int>(at));
+    // A line hidden from view (a protocol line) holds no match while it is hidden.
+    const QTextDocument* document = pane_->document();
+    QTextBlock line = document->begin();
+    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_)) {
+        if (at >= line.position() + line.length())
+            line = document->findBlock(static_cast<int>(at));
+        if (line.isVisible())
+            matches_.push_back(static_cast<int>(at));
+    }
 }
 
 // Before the text has been searched again, the first step goes to the first match in

@@ -1,0 +1,46 @@
+// The reader may hide the protocol's own lines from the transcript, to read the
+// definitions as a page: the server's status lines that say all is well (such as 220,
+// 151 and 250), the dot lines, the "< Connecting to ..." line and the dashed line
+// after each reply. The echo of a look-up, the count line, the definitions, the
+// server's error statuses and the program's "!" and ">" lines stay in view.
+//
+// Hiding changes only what is drawn: the lines stay in the document, so the text,
+// and what Copy and Save give, stay as received. Lines that arrive while the protocol
+// lines are hidden are hidden as they come.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextBlock>
+
+namespace lexon {
+
+class ProtocolLines {
+  public:
+    explicit ProtocolLines(QPlainTextEdit* pane);
+
+    bool Shown() const { return shown_; }
+    // Shows or hides every protocol line; the line at the top of the view stays there,
+    // or the first one after it that is still shown.
+    void SetShown(bool shown);
+
+    // Text was appended from `start` on, and its lines have their kinds.
+    void Appended(int start);
+
+    // Whether the line that `firstRow` begins is one of the protocol's own.
+    bool IsProtocolLine(const QTextBlock& firstRow) const;
+
+  private:
+    // Shows or hides each line from `from` on, up to `end` (an invalid block: to the
+    // last), as it should be; lays out again what changed.
+    void Apply(QTextBlock from, QTextBlock end);
+
+    QPlainTextEdit* pane_;
+    // The "< Connecting to %1 ..." line in the user's language, before and after the
+    // server's name.
+    QString connectingStart_;
+    QString connectingEnd_;
+    bool shown_ = true;
+};
+
+}  // namespace lexon
