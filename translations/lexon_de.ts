@@ -872,6 +872,14 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>&amp;Preferences...</source>
         <translation>Ein&amp;stellungen …</translation>
     </message>
+    <message>
+        <source>&amp;Protocol lines</source>
+        <translation>&amp;Protokollzeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap long lines</source>
+        <translation>&amp;Lange Zeilen umbrechen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>

@@ -871,6 +871,14 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>&amp;Preferences...</source>
         <translation>&amp;Preferencias…</translation>
     </message>
+    <message>
+        <source>&amp;Protocol lines</source>
+        <translation>Líneas del &amp;protocolo</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap long lines</source>
+        <translation>Ajustar líneas &amp;largas</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>
