@@ -89,6 +89,13 @@ TEST_F(ReadingViewTest, ProtocolLinesAreHiddenFromViewOnly) {
     const QScrollBar* bar = form->Memo1->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(form->Memo1->document()->findBlockByLineNumber(bar->value()).text(), "< hacker");
+    // At its end the view is full: a hidden line takes no row.
+    QTest::keyClick(form->Edit1, Qt::Key_End, Qt::ControlModifier);
+    int rows = 0;
+    for (QTextBlock b = form->Memo1->document()->findBlockByLineNumber(bar->value()); b.isValid();
+         b = b.next())
+        rows += b.isVisible() ? 1 : 0;
+    EXPECT_GE(rows, bar->pageStep());
 
     // The text is all there.
     const QString received = form->Memo1->toPlainText();
@@ -131,7 +138,7 @@ TEST(ProtocolLinesTest, TrimmingKeepsWhatIsHidden) {
     TranscriptView view(&pane, {.lineLength = 4096, .keep = 1 << 20, .keepLines = 20});
     view.OnAppended([&](int start, const QString& shown) {
         styler.Appended(start, shown);
-        protocol.Appended(start);
+        protocol.Appended(start, shown);
     });
     protocol.SetShown(false);
     const QString dashes(29, u'-');

@@ -139,7 +139,7 @@ void TForm1::CreateControls() {
     protocolLines_.emplace(Memo1);
     transcript_->OnAppended([this](int start, const QString& shown) {
         styler_->Appended(start, shown);
-        protocolLines_->Appended(start);
+        protocolLines_->Appended(start, shown);
     });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTextBlock>
 
+#include "client/reply_markup.h"
+
 namespace lexon {
 
 class ProtocolLines {
@@ -24,16 +26,18 @@ class ProtocolLines {
     // or the first one after it that is still shown.
     void SetShown(bool shown);
 
-    // Text was appended from `start` on, and its lines have their kinds.
-    void Appended(int start);
-
-    // Whether the line that `firstRow` begins is one of the protocol's own.
-    bool IsProtocolLine(const QTextBlock& firstRow) const;
+    // `shown` was appended from `start` on, a line end between rows, and its lines
+    // have their kinds.
+    void Appended(int start, const QString& shown);
 
   private:
-    // Shows or hides each line from `from` on, up to `end` (an invalid block: to the
-    // last), as it should be; lays out again what changed.
-    void Apply(QTextBlock from, QTextBlock end);
+    // Whether a line of `kind` that reads `text` (its first row) is one of the
+    // protocol's own; `afterReply`: the line before it ends a reply.
+    bool IsProtocolLine(LineKind kind, QStringView text, bool afterReply) const;
+    // Shows or hides each line from `from` on as it should be, and lays out again what
+    // changed. The rows after the first are read from `rows`, a line end between them,
+    // where given, else from the document.
+    void Apply(QTextBlock from, const QString* rows);
 
     QPlainTextEdit* pane_;
     // The "< Connecting to %1 ..." line in the user's language, before and after the
