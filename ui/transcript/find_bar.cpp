@@ -124,9 +124,12 @@ void FindBar::Search() {
     // A line hidden from view (a protocol line) holds no match while it is hidden.
     const QTextDocument* document = pane_->document();
     QTextBlock line = document->begin();
+    qsizetype lineEnd = line.length();
     for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_)) {
-        if (at >= line.position() + line.length())
-            line = document->findBlock(static_cast<int>(at));
+        while (at >= lineEnd && line.next().isValid()) {
+            line = line.next();
+            lineEnd += line.length();
+        }
         if (line.isVisible())
             matches_.push_back(static_cast<int>(at));
     }
