@@ -16,6 +16,8 @@
 //   scripts from a UTF-8 server, against the bare widget given its bytes through
 //   QString::fromUtf8. Every line of the ASCII definition holds a {cross-reference},
 //   and every twentieth starts a definition, so the window styles what it shows.
+// - The same 10 MiB definition in the window with the protocol lines hidden, in turns
+//   with it shown as it is by default.
 // - Finding a word that every line holds in 16 MiB of text given to the transcript
 //   (it keeps what its limits allow): from typing it into
 //   the find bar until the first match is painted, against the time the transcript
@@ -364,12 +366,16 @@ int RunAsChild(const std::string& what, std::chrono::steady_clock::time_point st
 }
 
 // A fresh process that shows the 10 MiB definition: in the window, looked up from a
-// loopback server, or in a bare QPlainTextEdit given the same text. Prints the memory
-// the text added and the time from Send (or from the insertion) until it is painted.
+// loopback server (with "-hidden", with the protocol lines hidden), or in a bare
+// QPlainTextEdit given the same text. Prints the memory the text added and the time
+// from Send (or from the insertion) until it is painted.
 int ShowDefinitionAsChild(std::string what) {
     const bool mixed = what.starts_with("mixed-");
     if (mixed)
         what.erase(0, 6);
+    const bool hidden = what.ends_with("-hidden");
+    if (hidden)
+        what.erase(what.size() - 7);
     const Definition definition = TenMiBDefinition(mixed);
     long before = 0;
     double ms = 0;
@@ -408,6 +414,7 @@ int ShowDefinitionAsChild(std::string what) {
                 SendAll(fd, definition.reply);
         });
         ServeFrom(server.port(), mixed);
+        form.ShowProtocolLines(!hidden);
         form.Client().Button1Click();
         SpinUntil([&] { return form.Memo1->toPlainText().contains("220 "); });
         form.Edit1->setText("apple");
@@ -420,6 +427,8 @@ int ShowDefinitionAsChild(std::string what) {
         ms = Milliseconds(std::chrono::steady_clock::now() - begin);
         // The figures count only when the text shows as the server meant it.
         if (mixed && !form.Memo1->toPlainText().contains(QString::fromUtf8("“λόγος” – слово")))
+            return 1;
+        if (hidden && form.Memo1->document()->lastBlock().previous().isVisible())
             return 1;
         SettleEvents();
         SettleHeap();
@@ -479,6 +488,26 @@ BENCHMARK(BM_TenMiBDefinitionInTurnsWithBareWidget)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The definition with the protocol lines hidden, in turns with it shown; the ratio is
+// the median of the pairs'.
+void BM_TenMiBDefinitionWithProtocolLinesHidden(benchmark::State& state) {
+    std::vector<ChildFigures> shown, hidden;
+    std::vector<ChildFigures> ratios;  // in thousandths, in `micros`
+    for (auto _ : state) {
+        for (int i = 0; i < 7; ++i) {
+            shown.push_back(RunChild("definition-window"));
+            hidden.push_back(RunChild("definition-window-hidden"));
+            if (shown.back().micros > 0)
+                ratios.push_back({0, hidden.back().micros * 1000 / shown.back().micros});
+        }
+    }
+    state.counters["shown_ms"] = Median(shown, &ChildFigures::micros) / 1000;
+    state.counters["hidden_ms"] = Median(hidden, &ChildFigures::micros) / 1000;
+    state.counters["time_ratio"] =
+        ratios.empty() ? 0 : Median(ratios, &ChildFigures::micros) / 1000;
+}
+BENCHMARK(BM_TenMiBDefinitionWithProtocolLinesHidden)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FindInSixteenMiB(benchmark::State& state) {
     Settings settings(1);

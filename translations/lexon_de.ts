@@ -921,6 +921,14 @@ Schlägt Wörter auf Wörterbuchservern nach (DICT, RFC 2229).</translation>
         <source>Find &amp;words...</source>
         <translation>Wörter fin&amp;den …</translation>
     </message>
+    <message>
+        <source>&amp;Protocol lines</source>
+        <translation>&amp;Protokollzeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap long lines</source>
+        <translation>&amp;Lange Zeilen umbrechen</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>

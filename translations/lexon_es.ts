@@ -920,6 +920,14 @@ Consulta palabras en servidores de diccionarios (DICT, RFC 2229).</translation>
         <source>Find &amp;words...</source>
         <translation>Buscar &amp;palabras…</translation>
     </message>
+    <message>
+        <source>&amp;Protocol lines</source>
+        <translation>Líneas del &amp;protocolo</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap long lines</source>
+        <translation>Ajustar líneas &amp;largas</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>

@@ -920,6 +920,14 @@ Donne la définition des mots d’après des serveurs de dictionnaires (DICT, RF
         <source>Find &amp;words...</source>
         <translation>Trouver des &amp;mots…</translation>
     </message>
+    <message>
+        <source>&amp;Protocol lines</source>
+        <translation>Lignes du &amp;protocole</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap long lines</source>
+        <translation>Couper les lignes &amp;longues</translation>
+    </message>
 </context>
 <context>
     <name>lexon::PopupWindow</name>

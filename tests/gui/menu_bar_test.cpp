@@ -132,6 +132,9 @@ TEST_F(MenuBarTest, EveryEntryHasItsKeysAndDoesWhatItSays) {
          [this] { return form->Zoom().Steps() == 0; }},
         {"View", "Normal size", QKeySequence(Qt::CTRL | Qt::Key_0),
          [this] { form->Zoom().Zoom(3); }, [this] { return form->Zoom().Steps() == 0; }},
+        {"View", "Protocol lines", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), nullptr,
+         [this] { return !form->ProtocolLinesShown(); }},
+        {"View", "Wrap long lines", {}, nullptr, [this] { return form->LinesWrapped(); }},
         {"Help", "Keyboard shortcuts", QKeySequence::HelpContents, nullptr,
          [quitKey] {
              QWidget* page = Shown("KeyboardHelp");

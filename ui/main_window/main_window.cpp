@@ -136,8 +136,11 @@ void TForm1::CreateControls() {
     styler_.emplace(Memo1);
     transcript_.emplace(Memo1, TranscriptView::Limits{});
     Memo1->installEventFilter(this);
-    transcript_->OnAppended(
-        [this](int start, const QString& shown) { styler_->Appended(start, shown); });
+    protocolLines_.emplace(Memo1);
+    transcript_->OnAppended([this](int start, const QString& shown) {
+        styler_->Appended(start, shown);
+        protocolLines_->Appended(start, shown);
+    });
     replyStart_.emplace(Memo1);
     links_ = new TranscriptLinks(Memo1, *styler_, [this](const QString& word) { LookUp(word); });
     memory_ = new WindowMemory(this, base_, TranscriptZoom::kSmallest, TranscriptZoom::kLargest,
@@ -145,6 +148,7 @@ void TForm1::CreateControls() {
     memory_->OnHistoryWritten([this](const WordHistory& words) { client_.LookedUp() = words; });
     zoom_ = new TranscriptZoom(Memo1, memory_->View().zoom,
                                [this](int steps) { memory_->ZoomChanged(steps); });
+    ShowReadingView();
     navigation_ = new ReplyNavigation(this, Memo1);
     findBar_ = new FindBar(pane);
 

@@ -51,6 +51,7 @@
 #include "ui/qt/caption_fit.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
+#include "ui/transcript/protocol_lines.h"
 #include "ui/transcript/reply_navigation.h"
 #include "ui/transcript/reply_start.h"
 #include "ui/transcript/transcript_links.h"
@@ -86,6 +87,11 @@ class TForm1 : public QWidget, public WindowPort {
     TranscriptZoom& Zoom() { return *zoom_; }
     TranscriptLinks& Links() { return *links_; }
     MenuBar& Menus() { return *menuBar_; }
+    // View -> "Protocol lines" and "Wrap long lines", kept in view.ini.
+    bool ProtocolLinesShown() const { return protocolLines_->Shown(); }
+    void ShowProtocolLines(bool shown);
+    bool LinesWrapped() const;
+    void WrapLines(bool wrap);
 
     CompletionList& Completions() { return *completions_; }
 
@@ -191,6 +197,8 @@ class TForm1 : public QWidget, public WindowPort {
 
     void CreateControls();
     void CreateWordsBar(TranscriptPane* pane);
+    // The protocol lines and the wrap as view.ini keeps them.
+    void ShowReadingView();
     void FitCaptions();
     void FitToFont();
     void LayOut();
@@ -236,6 +244,7 @@ class TForm1 : public QWidget, public WindowPort {
 
     std::optional<TranscriptView> transcript_;
     std::optional<TranscriptStyler> styler_;
+    std::optional<ProtocolLines> protocolLines_;
     std::optional<ReplyStart> replyStart_;
     TranscriptLinks* links_ = nullptr;
     TranscriptZoom* zoom_ = nullptr;

@@ -70,6 +70,10 @@ MenuBar::MenuBar(TForm1& window) : QMenuBar(&window), window_(window) {
           [&w] { w.Zoom().Zoom(1); });
     Entry(View, tr("Zoom &out"), {QKeySequence::ZoomOut}, [&w] { w.Zoom().Zoom(-1); });
     Entry(View, tr("&Normal size"), {Qt::CTRL | Qt::Key_0}, [&w] { w.Zoom().ZoomNormal(); });
+    View->addSeparator();
+    Switch(View, tr("&Protocol lines"), {Qt::CTRL | Qt::SHIFT | Qt::Key_P}, w.ProtocolLinesShown(),
+           [&w](bool on) { w.ShowProtocolLines(on); });
+    Switch(View, tr("&Wrap long lines"), {}, w.LinesWrapped(), [&w](bool on) { w.WrapLines(on); });
 
     Go = addMenu(tr("&Go"));
     Entry(Go, tr("&Back"), {Qt::ALT | Qt::Key_Left}, [&w] { w.GoBack(); });
@@ -91,6 +95,16 @@ QAction* MenuBar::Entry(QMenu* menu, const QString& text, const QList<QKeySequen
     QAction* action = menu->addAction(text);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, std::move(command));
+    return action;
+}
+
+QAction* MenuBar::Switch(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, bool on,
+                         std::function<void(bool)> set) {
+    QAction* action = menu->addAction(text);
+    action->setShortcuts(keys);
+    action->setCheckable(true);
+    action->setChecked(on);
+    connect(action, &QAction::toggled, this, std::move(set));
     return action;
 }
 

@@ -31,6 +31,9 @@ class MenuBar : public QMenuBar {
     // focus, unless the focused control takes them for itself (Ctrl+C in the input line).
     QAction* Entry(QMenu* menu, const QString& text, const QList<QKeySequence>& keys,
                    std::function<void()> command);
+    // An entry that is checked or not, starting as `on`; `set` hears of each change.
+    QAction* Switch(QMenu* menu, const QString& text, const QList<QKeySequence>& keys, bool on,
+                    std::function<void(bool)> set);
     // A menu that has no entries yet shows no title.
     void HideEmptyMenus();
     // The Go menu's last entries: the words last looked up, each looked up again when

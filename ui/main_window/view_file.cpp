@@ -51,10 +51,10 @@ bool Take(std::string_view key, std::string_view value, const Reading& reading) 
     const struct {
         std::string_view key;
         bool& value;
-    } switches[] = {{"Maximized", state.maximized},
-                    {"TrayIcon", state.trayIcon},
-                    {"CloseToTray", state.closeToTray},
-                    {"WatchClipboard", state.watchClipboard}};
+    } switches[] = {
+        {"Maximized", state.maximized},         {"TrayIcon", state.trayIcon},
+        {"CloseToTray", state.closeToTray},     {"WatchClipboard", state.watchClipboard},
+        {"ProtocolLines", state.protocolLines}, {"WrapLines", state.wrapLines}};
     for (const auto& [name, on] : switches)
         if (key == name) {
             on = value == "1";
@@ -99,12 +99,18 @@ std::string FormatViewFile(const ViewState& state) {
     const ViewState defaults;
     if (state.globalShortcut != defaults.globalShortcut)
         text += "GlobalShortcut=" + state.globalShortcut + "\n";
-    if (state.trayIcon != defaults.trayIcon)
-        text += std::string("TrayIcon=") + (state.trayIcon ? "1" : "0") + "\n";
-    if (state.closeToTray != defaults.closeToTray)
-        text += std::string("CloseToTray=") + (state.closeToTray ? "1" : "0") + "\n";
-    if (state.watchClipboard != defaults.watchClipboard)
-        text += std::string("WatchClipboard=") + (state.watchClipboard ? "1" : "0") + "\n";
+    const struct {
+        const char* key;
+        bool on;
+        bool byDefault;
+    } switches[] = {{"TrayIcon", state.trayIcon, defaults.trayIcon},
+                    {"CloseToTray", state.closeToTray, defaults.closeToTray},
+                    {"WatchClipboard", state.watchClipboard, defaults.watchClipboard},
+                    {"ProtocolLines", state.protocolLines, defaults.protocolLines},
+                    {"WrapLines", state.wrapLines, defaults.wrapLines}};
+    for (const auto& [key, on, byDefault] : switches)
+        if (on != byDefault)
+            text += std::string(key) + (on ? "=1\n" : "=0\n");
     return text;
 }
 

@@ -22,6 +22,9 @@ struct ViewState {
     bool trayIcon = true;
     bool closeToTray = false;
     bool watchClipboard = false;
+    // View -> "Protocol lines" and "Wrap long lines".
+    bool protocolLines = true;
+    bool wrapLines = false;
 
     bool operator==(const ViewState&) const = default;
 };

@@ -121,8 +121,18 @@ void FindBar::Search() {
     // The document's characters, one per position, a line end included.
     const QString text = pane_->document()->toRawText();
     const QStringMatcher matcher(needle, Qt::CaseInsensitive);
-    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_))
-        matches_.push_back(static_cast<int>(at));
+    // A line hidden from view (a protocol line) holds no match while it is hidden.
+    const QTextDocument* document = pane_->document();
+    QTextBlock line = document->begin();
+    qsizetype lineEnd = line.length();
+    for (qsizetype at = matcher.indexIn(text); at >= 0; at = matcher.indexIn(text, at + length_)) {
+        while (at >= lineEnd && line.next().isValid()) {
+            line = line.next();
+            lineEnd += line.length();
+        }
+        if (line.isVisible())
+            matches_.push_back(static_cast<int>(at));
+    }
 }
 
 // Before the text has been searched again, the first step goes to the first match in

@@ -28,6 +28,10 @@ class FindBar : public QWidget {
     void Next() { isVisible() ? Step(1) : Open(); }
     void Previous() { isVisible() ? Step(-1) : Open(); }
 
+    // After the text or what of it is shown has changed: the current match is the
+    // first one in view.
+    void Refresh();
+
     QLineEdit* Field() const { return field_; }
     QLabel* Count() const { return count_; }
 
@@ -37,7 +41,6 @@ class FindBar : public QWidget {
   private:
     void Search();
     void SearchFrom(int position);
-    void Refresh();
     void Step(int by);
     void Select(std::size_t index);
     void Highlight();

@@ -33,10 +33,12 @@ QTextBlock ReplyNavigation::Current() const {
     const QScrollBar* bar = pane_->verticalScrollBar();
     if (!current_.isNull() && bar->value() == movedTo_ && IsReplyStart(current_.block()))
         return current_.block();
-    // The pane scrolls by whole lines: the bar's value is the line at the top.
+    // The pane scrolls by the rows it shows: the bar's value is the row at the top. A
+    // wrapped line shows as more than one row, a hidden line as none.
     const QTextDocument* document = pane_->document();
-    QTextBlock line = document->findBlockByNumber(
-        std::min(bar->value() + bar->pageStep(), document->blockCount() - 1));
+    QTextBlock line = document->findBlockByLineNumber(bar->value() + bar->pageStep());
+    if (!line.isValid())
+        line = document->lastBlock();
     while (line.isValid() && !IsReplyStart(line))
         line = line.previous();
     return line;
@@ -47,7 +49,7 @@ void ReplyNavigation::Back() {
     QTextBlock line = Current();
     if (!line.isValid())
         return;
-    if (line.blockNumber() < pane_->verticalScrollBar()->value())
+    if (line.firstLineNumber() < pane_->verticalScrollBar()->value())
         return MoveTo(line);
     for (line = line.previous(); line.isValid(); line = line.previous())
         if (IsReplyStart(line))
@@ -64,7 +66,7 @@ void ReplyNavigation::Forward() {
 
 void ReplyNavigation::MoveTo(const QTextBlock& start) {
     QScrollBar* bar = pane_->verticalScrollBar();
-    bar->setValue(start.blockNumber());
+    bar->setValue(start.firstLineNumber());
     current_ = QTextCursor(start);
     movedTo_ = bar->value();
 }

@@ -29,13 +29,13 @@ void ReplyStart::Mark() {
         mark_.setPosition(start.position());
 }
 
-// The pane scrolls by whole lines: the bar's value is the line at the top. A start
-// above the top means the reply does not fit.
+// The pane scrolls by the rows it shows: the bar's value is the row at the top. A
+// start above the top means the reply does not fit.
 void ReplyStart::Show() {
     if (!marked_)
         return;
     marked_ = false;
-    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position()).blockNumber();
+    const int first = atTop_ ? 0 : pane_->document()->findBlock(mark_.position()).firstLineNumber();
     mark_ = QTextCursor();
     QScrollBar* bar = pane_->verticalScrollBar();
     if (first < bar->value())

@@ -257,14 +257,21 @@ void TranscriptView::DropOldest() {
     if (first.position() == 0)
         return;
     // The removal joins the first line kept to the document's first block, which
-    // keeps its own state: the kept line's kind is carried over.
+    // keeps its own state: the kept line's kind, and whether it is shown (the reader
+    // may hide lines), are carried over.
     const LineKind kind = block_state::KindOf(first);
+    const bool shown = first.isVisible();
     QTextCursor cursor(document);
     cursor.setPosition(first.position(), QTextCursor::KeepAnchor);
     cursor.insertText(droppedNotice_ + u'\n');
     const QTextBlock notice = document->begin();
     block_state::SetKind(notice, LineKind::Error);
     block_state::SetKind(notice.next(), kind);
+    if (!notice.isVisible() || notice.next().isVisible() != shown) {
+        QTextBlock(notice).setVisible(true);
+        QTextBlock(notice.next()).setVisible(shown);
+        document->markContentsDirty(0, notice.next().position() + notice.next().length());
+    }
 }
 
 std::string TranscriptView::Text() const {
