@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/transcript/block_state.h"
 #include "ui/transcript/transcript_view.h"
@@ -33,6 +35,8 @@ class StyledLayout : public QPlainTextDocumentLayout {
     // the row's place once more meanwhile.
     QRectF blockBoundingRect(const QTextBlock& block) const override {
         if (!styling_ && block.isValid() && block.layout()->lineCount() == 0) {
+            if (changing_)
+                laidOutInChange_.push_back(block);
             QList<QTextLayout::FormatRange> looks =
                 TranscriptStyler::LooksOf(block, pane_->palette());
             if (!looks.isEmpty() || !block.layout()->formats().isEmpty()) {
@@ -45,9 +49,30 @@ class StyledLayout : public QPlainTextDocumentLayout {
         return QPlainTextDocumentLayout::blockBoundingRect(block);
     }
 
+    // The rows that the pane laid out while the document last changed: to size its
+    // scroll bars it lays out the rows at the end of a piece, before the kinds of
+    // their lines are told.
+    std::vector<QTextBlock> TakeRowsLaidOutInChange() {
+        return std::exchange(laidOutInChange_, {});
+    }
+
+  protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        if (changing_ || styling_) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        laidOutInChange_.clear();
+        changing_ = true;
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        changing_ = false;
+    }
+
   private:
     const QPlainTextEdit* pane_;  // that owns the document, and so this
     mutable bool styling_ = false;
+    bool changing_ = false;
+    mutable std::vector<QTextBlock> laidOutInChange_;
 };
 
 }  // namespace
@@ -176,9 +201,14 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
         row = rest.substr(0, end);
         rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
-    for (QTextBlock block = first.previous().isValid() ? first.previous() : first; block.isValid();
-         block = block.next()) {
-        if (block.layout()->lineCount() > 0) {
+    // Asking a row for its layout makes one, which costs far more than the row's
+    // text: only rows that have one already are looked at.
+    std::vector<QTextBlock> laidOut =
+        static_cast<StyledLayout*>(document->documentLayout())->TakeRowsLaidOutInChange();
+    laidOut.push_back(first.previous());
+    laidOut.push_back(first);
+    for (const QTextBlock& block : laidOut) {
+        if (block.isValid() && block.layout()->lineCount() > 0) {
             block.layout()->setFormats(LooksOf(block, pane_->palette()));
             document->markContentsDirty(block.position(), block.length());
         }
