@@ -17,6 +17,12 @@ std::u16string_view View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// Where the next line end is, found by Qt's vectorised search: a reply has many.
+std::size_t LineEnd(std::u16string_view text) {
+    const qsizetype at = QStringView(text).indexOf(u'\n');
+    return at < 0 ? std::u16string_view::npos : static_cast<std::size_t>(at);
+}
+
 // Red, as light as the text is: dark red on a light theme, light red on a dark one.
 QColor ErrorColor(const QPalette& palette) {
     const int lightness = palette.color(QPalette::Text).lightness();
@@ -189,7 +195,7 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
     const QString firstRow = first.text();
     std::u16string_view row = View(firstRow);
     std::u16string_view rest = View(shown);
-    const std::size_t firstEnd = rest.find(u'\n');
+    const std::size_t firstEnd = LineEnd(rest);
     rest =
         firstEnd == std::u16string_view::npos ? std::u16string_view() : rest.substr(firstEnd + 1);
     for (QTextBlock block = first; block.isValid();) {
@@ -197,7 +203,7 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
         if (!TranscriptView::ContinuesLine(block))
             block_state::SetKind(block, next.isValid() ? kinds_.Next(row) : kinds_.Peek(row));
         block = next;
-        const std::size_t end = rest.find(u'\n');
+        const std::size_t end = LineEnd(rest);
         row = rest.substr(0, end);
         rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
