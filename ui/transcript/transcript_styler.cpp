@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/transcript/block_state.h"
 #include "ui/transcript/transcript_view.h"
@@ -14,6 +16,12 @@ namespace {
 
 std::u16string_view View(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Where the next line end is, found by Qt's vectorised search: a reply has many.
+std::size_t LineEnd(std::u16string_view text) {
+    const qsizetype at = QStringView(text).indexOf(u'\n');
+    return at < 0 ? std::u16string_view::npos : static_cast<std::size_t>(at);
 }
 
 // Red, as light as the text is: dark red on a light theme, light red on a dark one.
@@ -44,6 +52,8 @@ class StyledLayout : public QPlainTextDocumentLayout {
     // the row's place once more meanwhile.
     QRectF blockBoundingRect(const QTextBlock& block) const override {
         if (!styling_ && block.isValid() && block.layout()->lineCount() == 0) {
+            if (changing_)
+                laidOutInChange_.push_back(block);
             QList<QTextLayout::FormatRange> looks =
                 TranscriptStyler::LooksOf(block, pane_->palette());
             if (!looks.isEmpty() || !block.layout()->formats().isEmpty()) {
@@ -54,6 +64,25 @@ class StyledLayout : public QPlainTextDocumentLayout {
             }
         }
         return QPlainTextDocumentLayout::blockBoundingRect(block);
+    }
+
+    // The rows that the pane laid out while the document last changed: to size its
+    // scroll bars it lays out the rows at the end of a piece, before the kinds of
+    // their lines are told.
+    std::vector<QTextBlock> TakeRowsLaidOutInChange() {
+        return std::exchange(laidOutInChange_, {});
+    }
+
+  protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        if (changing_ || styling_) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        laidOutInChange_.clear();
+        changing_ = true;
+        QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        changing_ = false;
     }
 
   private:
@@ -70,6 +99,8 @@ class StyledLayout : public QPlainTextDocumentLayout {
 
     const QPlainTextEdit* pane_;  // that owns the document, and so this
     mutable bool styling_ = false;
+    bool changing_ = false;
+    mutable std::vector<QTextBlock> laidOutInChange_;
 };
 
 }  // namespace
@@ -186,7 +217,7 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
     const QString firstRow = first.text();
     std::u16string_view row = View(firstRow);
     std::u16string_view rest = View(shown);
-    const std::size_t firstEnd = rest.find(u'\n');
+    const std::size_t firstEnd = LineEnd(rest);
     rest =
         firstEnd == std::u16string_view::npos ? std::u16string_view() : rest.substr(firstEnd + 1);
     for (QTextBlock block = first; block.isValid();) {
@@ -194,13 +225,18 @@ void TranscriptStyler::Appended(int start, const QString& shown) {
         if (!TranscriptView::ContinuesLine(block))
             block_state::SetKind(block, next.isValid() ? kinds_.Next(row) : kinds_.Peek(row));
         block = next;
-        const std::size_t end = rest.find(u'\n');
+        const std::size_t end = LineEnd(rest);
         row = rest.substr(0, end);
         rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
     }
-    for (QTextBlock block = first.previous().isValid() ? first.previous() : first; block.isValid();
-         block = block.next()) {
-        if (block.layout()->lineCount() > 0) {
+    // Asking a row for its layout makes one, which costs far more than the row's
+    // text: only rows that have one already are looked at.
+    std::vector<QTextBlock> laidOut =
+        static_cast<StyledLayout*>(document->documentLayout())->TakeRowsLaidOutInChange();
+    laidOut.push_back(first.previous());
+    laidOut.push_back(first);
+    for (const QTextBlock& block : laidOut) {
+        if (block.isValid() && block.layout()->lineCount() > 0) {
             block.layout()->setFormats(LooksOf(block, pane_->palette()));
             document->markContentsDirty(block.position(), block.length());
         }

@@ -81,6 +81,15 @@ QString ShownRows(qsizetype size, Shown shown, int lineLength, int column,
     QChar* out = text.data();
     qsizetype n = 0;
     for (qsizetype i = 0; i < size; ++i) {
+        // Most characters are neither line ends nor at a row's end: a run of them is
+        // copied without the checks below.
+        const qsizetype runEnd = std::min(size, i + std::max(0, lineLength - column));
+        const qsizetype runStart = i;
+        for (char16_t c; i < runEnd && (c = shown(i)) > u'\r'; ++i)
+            out[n++] = c;
+        column += static_cast<int>(i - runStart);
+        if (i == size)
+            break;
         const char16_t c = shown(i);
         if (c == u'\r')
             continue;
@@ -217,12 +226,19 @@ bool TranscriptView::CutToWhatIsKept(std::string_view& piece, bool utf8) const {
     // A UTF-8 text is cut between characters, not inside one.
     while (utf8 && oldest > 0 && oldest < piece.size() && (piece[oldest] & 0xC0) == 0x80)
         ++oldest;
+    // The line ends are found by the library's search (a vectorised memchr), once to
+    // count them and once more to skip those before the lines kept.
+    const std::string_view tail = piece.substr(oldest);
     std::size_t lineEnds = 0;
-    for (std::size_t at = piece.size(); at-- > oldest;) {
-        if (piece[at] == '\n' && ++lineEnds > lines) {
-            piece.remove_prefix(at + 1);
-            return true;
-        }
+    for (std::size_t at = tail.find('\n'); at != std::string_view::npos;
+         at = tail.find('\n', at + 1))
+        ++lineEnds;
+    if (lineEnds > lines) {
+        std::size_t cut = 0;
+        for (std::size_t dropped = 0; dropped < lineEnds - lines; ++dropped)
+            cut = tail.find('\n', cut) + 1;
+        piece.remove_prefix(oldest + cut);
+        return true;
     }
     if (oldest == 0)
         return false;
