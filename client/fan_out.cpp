@@ -154,6 +154,9 @@ void FanOut::Reset() {
     running_ = false;
     queued_.clear();
     firstAnswered_ = -1;
+    // Closing tells of the end: nobody waits for these servers any more.
+    for (const auto& member : members_)
+        member->state = State::Idle;
     for (const auto& member : members_)
         if (member->Socket().Active() || member->Socket().Connecting())
             member->Socket().Close();
@@ -168,9 +171,12 @@ void FanOut::LookUp(const std::string& word) {
     Begin(word);
 }
 
-// The servers are those listed when the first look-up needs them; each keeps its
-// connection for the next look-up, as a single server's does.
+// The servers are those listed when the first look-up needs them (and again once a
+// link has listed one more); each keeps its connection for the next look-up, as a
+// single server's does.
 void FanOut::Begin(const std::string& word) {
+    if (members_.size() != CurrentInfo.Servers.size())
+        Reset();
     if (members_.empty())
         for (std::size_t i = 0; i < CurrentInfo.Servers.size(); ++i) {
             members_.push_back(std::make_unique<Member>(i, window_, settings_, makeSocket_(i)));
@@ -178,7 +184,8 @@ void FanOut::Begin(const std::string& word) {
         }
     started_ = clock_();
     running_ = true;
-    ++lookUps_;
+    if (onLookUp_)
+        onLookUp_();
     answered_ = shownBytes_ = shownLines_ = 0;
     for (const auto& member : members_) {
         member->ClearText();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/budgets.h"
@@ -57,8 +58,8 @@ class FanOut {
 
     // Whether a look-up is waiting for servers; the program times it with kPatience.
     bool Running() const { return running_; }
-    // How many look-ups have begun, so that the program times each one anew.
-    unsigned LookUps() const { return lookUps_; }
+    // Told as each look-up begins, so that the program times it.
+    void SetOnLookUp(std::function<void()> onLookUp) { onLookUp_ = std::move(onLookUp); }
     // Closes every connection and forgets the servers: the list has changed.
     void Reset();
 
@@ -88,7 +89,7 @@ class FanOut {
     std::deque<std::string> queued_;
     std::chrono::steady_clock::time_point started_;
     bool running_ = false;
-    unsigned lookUps_ = 0;
+    std::function<void()> onLookUp_;
     std::size_t answered_ = 0;
     std::size_t shownBytes_ = 0;  // of the blocks appended for this look-up
     std::size_t shownLines_ = 0;

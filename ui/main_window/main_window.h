@@ -49,6 +49,7 @@
 #include "ui/popup/preferences_dialog.h"
 #include "ui/popup/tray_icon.h"
 #include "ui/qt/caption_fit.h"
+#include "ui/qt/qt_fan_out.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
 #include "ui/transcript/reply_navigation.h"
@@ -80,6 +81,8 @@ class TForm1 : public QWidget, public WindowPort {
 
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
+    // "All servers", the server list's last entry.
+    FanOut& AllServers() { return allServers_->Fan(); }
     FindBar& Find() { return *findBar_; }
     TranscriptZoom& Zoom() { return *zoom_; }
     TranscriptLinks& Links() { return *links_; }
@@ -218,6 +221,7 @@ class TForm1 : public QWidget, public WindowPort {
     std::filesystem::path base_;
     QtSocket socket_;
     DictClient client_;
+    QtFanOut* allServers_ = nullptr;
 
     MenuBar* menuBar_ = nullptr;
     QWidget* area_ = nullptr;  // the client area, which holds the controls

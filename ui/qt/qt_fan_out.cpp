@@ -26,6 +26,7 @@ QtFanOut::QtFanOut(WindowPort& window, SettingsFiles& settings, Guard guard, QOb
                   });
           return socket;
       }) {
+    fanOut_.SetOnLookUp([this] { patience_.start(); });
     patience_.setSingleShot(true);
     patience_.setInterval(FanOut::kPatience);
     connect(&patience_, &QTimer::timeout, this, [this] { Run([this] { fanOut_.TimedOut(); }); });
@@ -33,12 +34,8 @@ QtFanOut::QtFanOut(WindowPort& window, SettingsFiles& settings, Guard guard, QOb
 
 void QtFanOut::Run(const std::function<void()>& handler) {
     guard_(handler);
-    if (!fanOut_.Running()) {
+    if (!fanOut_.Running())
         patience_.stop();
-    } else if (fanOut_.LookUps() != timedLookUp_) {
-        timedLookUp_ = fanOut_.LookUps();
-        patience_.start();
-    }
 }
 
 }  // namespace lexon

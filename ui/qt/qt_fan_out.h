@@ -17,20 +17,17 @@ class QtFanOut : public QObject {
   public:
     // Runs an event's handler; an error it raises is the guard's to show.
     using Guard = std::function<void(const std::function<void()>&)>;
-    QtFanOut(WindowPort& window, SettingsFiles& settings, Guard guard,
-             QObject* parent = nullptr);
+    QtFanOut(WindowPort& window, SettingsFiles& settings, Guard guard, QObject* parent = nullptr);
 
     FanOut& Fan() { return fanOut_; }
 
-    // Each event handler's way into the fan-out: the patience starts with every
-    // look-up and ends with it.
+  private:
+    // Each socket event's way into the fan-out; the patience ends with the look-up.
     void Run(const std::function<void()>& handler);
 
-  private:
     Guard guard_;
     FanOut fanOut_;
     QTimer patience_;
-    unsigned timedLookUp_ = 0;
 };
 
 }  // namespace lexon
