@@ -1,7 +1,7 @@
 // "All servers" against three test dictds, the third behind a relay that holds each
 // reply 50 ms: the whole look-up against the slowest server's own look-up alone, the
-// first block against the quickest server's alone (open connections each, medians of
-// real time), and the memory that each further idle connection costs. Run by `make
+// first block against the quickest server's alone (open connections each; compare
+// the medians), and the memory that each further idle connection costs. Run by `make
 // bench`, which starts the three dictds.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -186,8 +186,21 @@ double ResidentBytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// The whole look-up on all three, and the first block; the memory counter is what
-// the fan-out's three idle connections hold beyond one client's one.
+// The three connections open and idle, after a first look-up.
+struct OpenFanOut {
+    lexon::test::FakeWindow window;
+    lexon::QtFanOut fanOut{window, lexon::test::ScratchSettings(),
+                           [](const std::function<void()>& handler) { handler(); }};
+    OpenFanOut() {
+        fanOut.Fan().LookUp("apple");
+        Spin([&] { return !fanOut.Fan().Running(); });
+        window.transcript.clear();
+        window.transcript.shrink_to_fit();
+    }
+};
+
+// The whole look-up on all three; the memory counter is what each of the fan-out's
+// idle connections holds, its client's included.
 void BM_AllServers(benchmark::State& state) {
     const DelayingRelay relay(ThirdDictdPort());
     const std::vector<lexon::ServersRec> servers = Servers(relay);
@@ -196,40 +209,56 @@ void BM_AllServers(benchmark::State& state) {
         return;
     }
     UseServers(servers);
-    lexon::test::FakeWindow window;
     const double before = ResidentBytes();
-    lexon::QtFanOut fanOut(window, lexon::test::ScratchSettings(),
-                           [](const std::function<void()>& handler) { handler(); });
-    fanOut.Fan().LookUp("apple");
-    Spin([&] { return !fanOut.Fan().Running(); });
-    window.transcript.clear();
-    window.transcript.shrink_to_fit();
+    OpenFanOut open;
     const double idle = ResidentBytes() - before;
-    double firstBlock = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bool seen = false;
-        window.onAppend = [&] {
-            if (!seen && window.transcript.find("== ") != std::string::npos) {
-                seen = true;
-                firstBlock += std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count();
-            }
-        };
-        fanOut.Fan().LookUp("apple");
-        Spin([&] { return !fanOut.Fan().Running(); });
+        open.fanOut.Fan().LookUp("apple");
+        Spin([&] { return !open.fanOut.Fan().Running(); });
         state.PauseTiming();
-        window.onAppend = nullptr;
-        window.transcript.clear();
+        open.window.transcript.clear();
         state.ResumeTiming();
     }
-    state.counters["first_block_ms"] =
-        benchmark::Counter(firstBlock / static_cast<double>(state.iterations()));
     state.counters["idle_bytes_per_connection"] = benchmark::Counter(idle / 3.0);
 }
 
 BENCHMARK(BM_AllServers)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// From the look-up until the first block is in the window; each look-up is waited
+// out before the next. With the quickest server alone in the list, the fan-out's own
+// cost shows apart from the other servers' work on the same machine.
+void BM_AllServersFirstBlock(benchmark::State& state) {
+    const DelayingRelay relay(ThirdDictdPort());
+    std::vector<lexon::ServersRec> servers = Servers(relay);
+    if (servers.empty()) {
+        state.SkipWithError(lexon::test::kDictdNotRunning);
+        return;
+    }
+    servers.resize(static_cast<std::size_t>(state.range(0)));
+    UseServers(servers);
+    OpenFanOut open;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto first = start;
+        open.window.onAppend = [&] {
+            if (first == start && open.window.transcript.starts_with("== "))
+                first = std::chrono::steady_clock::now();
+        };
+        open.fanOut.Fan().LookUp("apple");
+        Spin([&] { return !open.fanOut.Fan().Running(); });
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        open.window.onAppend = nullptr;
+        open.window.transcript.clear();
+    }
+}
+
+BENCHMARK(BM_AllServersFirstBlock)
+    ->ArgName("servers")
+    ->Arg(1)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <numeric>
 #include <utility>
 
 #include "base/translation.h"
@@ -187,12 +189,22 @@ void FanOut::Begin(const std::string& word) {
     if (onLookUp_)
         onLookUp_();
     answered_ = shownBytes_ = shownLines_ = 0;
+    // Those that answered quickest last time are asked first: the first block comes
+    // as soon as it can.
+    std::vector<std::size_t> order(members_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const auto quickness = [this](std::size_t i) {
+        const Member& member = *members_[i];
+        return member.state == State::Answered ? member.ms : std::numeric_limits<long long>::max();
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return quickness(a) < quickness(b); });
     for (const auto& member : members_) {
         member->ClearText();
         member->state = State::Waiting;
         member->closed = false;
     }
-    for (std::size_t i = 0; i < members_.size(); ++i)
+    for (const std::size_t i : order)
         if (members_[i]->state == State::Waiting) {
             try {
                 members_[i]->Client().LookUpUnechoed(word);
