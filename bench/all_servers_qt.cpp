@@ -4,24 +4,19 @@
 // the medians), and the memory that each further idle connection costs. Run by `make
 // bench`, which starts the three dictds.
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "client/dict_client.h"
 #include "client/fan_out.h"
+#include "relay_posix.h"
 #include "support/fake_ports.h"
 #include "support/peers.h"
 #include "support/scratch_settings.h"
@@ -32,100 +27,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Relays one connection at a time to a dictd, passing each reply on 50 ms after its
-// first bytes came: a server farther away.
-class DelayingRelay {
-  public:
-    explicit DelayingRelay(std::uint16_t target) : target_(target) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback(0);
-        socklen_t size = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
-        ::listen(listener_, 4);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Run(); });
-    }
-    ~DelayingRelay() {
-        stop_ = true;
-        ::shutdown(listener_, SHUT_RDWR);
-        thread_.join();
-        ::close(listener_);
-    }
-    std::uint16_t Port() const { return port_; }
+using lexon::bench::Relay;
 
-  private:
-    static sockaddr_in Loopback(std::uint16_t port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        return address;
-    }
-    void Run() {
-        while (!stop_) {
-            const int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0)
-                return;
-            const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-            const sockaddr_in address = Loopback(target_);
-            ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-            int on = 1;
-            for (const int fd : {client, server})
-                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-            char buffer[65536];
-            std::string held;
-            auto heldSince = std::chrono::steady_clock::now();
-            for (bool open = true; open && !stop_;) {
-                const auto wait =
-                    held.empty()
-                        ? 100ms
-                        : std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            heldSince + 50ms - std::chrono::steady_clock::now()));
-                if (::poll(fds, 2, static_cast<int>(wait.count())) > 0)
-                    for (int i = 0; i < 2 && open; ++i) {
-                        if (fds[i].revents == 0)
-                            continue;
-                        const ssize_t n = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
-                        if (n <= 0) {
-                            open = false;
-                            break;
-                        }
-                        if (i == 0) {
-                            ::send(server, buffer, static_cast<std::size_t>(n), MSG_NOSIGNAL);
-                            continue;
-                        }
-                        if (held.empty())
-                            heldSince = std::chrono::steady_clock::now();
-                        held.append(buffer, static_cast<std::size_t>(n));
-                    }
-                if (!held.empty() && std::chrono::steady_clock::now() >= heldSince + 50ms) {
-                    ::send(client, held.data(), held.size(), MSG_NOSIGNAL);
-                    held.clear();
-                }
-            }
-            ::close(client);
-            ::close(server);
-        }
-    }
-
-    std::uint16_t target_;
-    std::uint16_t port_ = 0;
-    int listener_ = -1;
-    std::atomic<bool> stop_ = false;
-    std::thread thread_;
-};
+// How long the third server's replies take on their way: a server farther away.
+constexpr std::chrono::milliseconds kFarAway(50);
 
 std::uint16_t ThirdDictdPort() {
     return lexon::test::PortIn("dictd3/port");
 }
 
-// The three servers, the third behind the relay; empty when a dictd is missing.
-std::vector<lexon::ServersRec> Servers(const DelayingRelay& relay) {
+// The three servers, the third behind the relay; none, and the benchmark skipped,
+// when a dictd is missing.
+std::vector<lexon::ServersRec> Servers(benchmark::State& state, const Relay& relay) {
     if (lexon::test::DictdPort() == 0 || lexon::test::SecondDictdPort() == 0 ||
-        ThirdDictdPort() == 0)
+        ThirdDictdPort() == 0) {
+        state.SkipWithError(lexon::test::kDictdNotRunning);
         return {};
+    }
     return {{"First", "127.0.0.1", lexon::test::DictdPort(), false, {}},
             {"Second", "127.0.0.1", lexon::test::SecondDictdPort(), false, {}},
             {"Far", "127.0.0.1", relay.Port(), false, {}}};
@@ -147,12 +65,10 @@ void Spin(const std::function<bool()>& done) {
 
 // One server's look-up alone, as the program makes it with that server selected.
 void BM_OneServerAlone(benchmark::State& state) {
-    const DelayingRelay relay(ThirdDictdPort());
-    const std::vector<lexon::ServersRec> servers = Servers(relay);
-    if (servers.empty()) {
-        state.SkipWithError(lexon::test::kDictdNotRunning);
+    const Relay relay(ThirdDictdPort(), kFarAway);
+    const std::vector<lexon::ServersRec> servers = Servers(state, relay);
+    if (servers.empty())
         return;
-    }
     UseServers({servers[static_cast<std::size_t>(state.range(0))]});
     lexon::test::FakeWindow window;
     window.serverIndex = 0;
@@ -202,12 +118,10 @@ struct OpenFanOut {
 // The whole look-up on all three; the memory counter is what each of the fan-out's
 // idle connections holds, its client's included.
 void BM_AllServers(benchmark::State& state) {
-    const DelayingRelay relay(ThirdDictdPort());
-    const std::vector<lexon::ServersRec> servers = Servers(relay);
-    if (servers.empty()) {
-        state.SkipWithError(lexon::test::kDictdNotRunning);
+    const Relay relay(ThirdDictdPort(), kFarAway);
+    const std::vector<lexon::ServersRec> servers = Servers(state, relay);
+    if (servers.empty())
         return;
-    }
     UseServers(servers);
     const double before = ResidentBytes();
     OpenFanOut open;
@@ -228,12 +142,10 @@ BENCHMARK(BM_AllServers)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetiti
 // out before the next. With the quickest server alone in the list, the fan-out's own
 // cost shows apart from the other servers' work on the same machine.
 void BM_AllServersFirstBlock(benchmark::State& state) {
-    const DelayingRelay relay(ThirdDictdPort());
-    std::vector<lexon::ServersRec> servers = Servers(relay);
-    if (servers.empty()) {
-        state.SkipWithError(lexon::test::kDictdNotRunning);
+    const Relay relay(ThirdDictdPort(), kFarAway);
+    std::vector<lexon::ServersRec> servers = Servers(state, relay);
+    if (servers.empty())
         return;
-    }
     servers.resize(static_cast<std::size_t>(state.range(0)));
     UseServers(servers);
     OpenFanOut open;

@@ -86,9 +86,9 @@ class FanOut::Member : public WindowPort {
             AppendText(window, "\r\n");
     }
     // The number of entries the server announced; "0" when it found none.
-    const std::string& EntryCount() const { return count_; }
+    std::string EntryCount() const { return count_.empty() ? std::string("0") : count_; }
     void ClearText() {
-        count_ = "0";
+        count_.clear();
         pieces_.clear();
         pieces_.shrink_to_fit();
         bytes_ = lines_ = 0;
@@ -111,9 +111,9 @@ class FanOut::Member : public WindowPort {
             return;
         if (std::exchange(countNext_, false)) {
             const std::size_t first = piece.find_first_not_of(' ');
-            count_ = first == std::string::npos
-                         ? "0"
-                         : piece.substr(first, piece.find_last_not_of(' ') + 1 - first);
+            count_.clear();
+            if (first != std::string::npos)
+                count_ = piece.substr(first, piece.find_last_not_of(' ') + 1 - first);
         }
         bytes_ += piece.size();
         lines_ += LineEnds(piece);
@@ -130,7 +130,7 @@ class FanOut::Member : public WindowPort {
     std::vector<std::pair<Charset, std::string>> pieces_;
     std::size_t bytes_ = 0;
     std::size_t lines_ = 0;
-    std::string count_ = "0";
+    std::string count_;
     bool countNext_ = false;
 };
 
