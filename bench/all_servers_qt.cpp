@@ -169,6 +169,9 @@ BENCHMARK(BM_AllServersFirstBlock)
     ->Arg(1)
     ->Arg(3)
     ->UseManualTime()
+    // Each look-up lasts as long as the far server takes, however soon the first block
+    // comes: a fixed count keeps the run short.
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
