@@ -216,6 +216,8 @@ class TForm1 : public QWidget, public WindowPort {
     // The close box with "Closing the window keeps Lexon in the tray" on: the settings
     // are saved as at a close, and the window hides.
     bool KeepInTray();
+    // The server the popup looks words up on.
+    int PopupServer() const;
 
     SettingsFiles& settings_;
     std::filesystem::path base_;

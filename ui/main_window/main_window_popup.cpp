@@ -5,29 +5,27 @@
 
 namespace lexon {
 
+// The popup shows one server's reply: with "All servers" selected, the first one's.
+int TForm1::PopupServer() const {
+    return client_.AllServersSelected() ? 0 : ServerIndex();
+}
+
 void TForm1::PopupLookUp(const QString& text) {
     if (!popup_)
         popup_ = std::make_unique<PopupWindow>(
-            settings_,
-            PopupWindow::MainWindow{.serverIndex =
-                                        [this] {
-                                            // The popup shows one server's
-                                            // reply: with "All servers", the
-                                            // first one's.
-                                            return client_.AllServersSelected() ? 0 : ServerIndex();
-                                        },
-                                    .databaseIndex = [this] { return DatabaseIndex(); },
-                                    .databaseText = [this] { return DatabaseText(); },
-                                    .wordLookedUp =
-                                        [this](const std::string& word) {
-                                            client_.LookedUp().Add(word);
-                                            memory_->WordLookedUp(word);
-                                        },
-                                    .open =
-                                        [this](const QString& word) {
-                                            ShowWindow();
-                                            LookUp(word);
-                                        }});
+            settings_, PopupWindow::MainWindow{.serverIndex = [this] { return PopupServer(); },
+                                               .databaseIndex = [this] { return DatabaseIndex(); },
+                                               .databaseText = [this] { return DatabaseText(); },
+                                               .wordLookedUp =
+                                                   [this](const std::string& word) {
+                                                       client_.LookedUp().Add(word);
+                                                       memory_->WordLookedUp(word);
+                                                   },
+                                               .open =
+                                                   [this](const QString& word) {
+                                                       ShowWindow();
+                                                       LookUp(word);
+                                                   }});
     // The popup shows before the checks and the reply: the key has been heard.
     popup_->ShowAtPointer();
     const SelectedPhrase phrase = PhraseOfSelection(text);
