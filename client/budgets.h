@@ -18,6 +18,9 @@ struct Budgets {
     std::size_t listLines = 65536;
     // A proxy's answer before its tunnel opens, the HTTP answer head included.
     std::size_t proxyAnswer = std::size_t{16} << 10;
+    // A look-up on all servers at once, over all their replies.
+    std::size_t lookUp = std::size_t{64} << 20;
+    std::size_t lookUpLines = 1000000;
 };
 
 // A size as the user reads it: "64 MiB", "16 KiB", or bytes.

@@ -5,6 +5,7 @@
 
 #include "base/translation.h"
 #include "client/dict_client.h"
+#include "client/fan_out.h"
 #include "client/transcript.h"
 #include "encoding/code_page.h"
 
@@ -66,6 +67,13 @@ std::string WithoutOuterBlanks(const std::string& typed) {
 // may have been typed for a UTF-8 server). Echo, history and the word of the "#" mark
 // keep that form, so the mark compares the bytes that were sent.
 void DictClient::Button2Click() {
+    if (AllServersSelected() && !window_.InputUnicode().empty()) {
+        const std::string typed = window_.InputUnicode();
+        if (typed.front() == '!' && RefusedForAllServers())
+            return;
+        LookUpAll(typed);
+        return;
+    }
     const Charset charset = CommandUTF8() ? Charset::Utf8 : Charset::Local;
     const std::string typed =
         charset == Charset::Utf8 ? window_.InputUnicode() : window_.InputText();
@@ -99,6 +107,40 @@ void DictClient::Button2Click() {
 
 std::string DictClient::SelectedDatabaseName() {
     return window_.DatabaseIndex() <= 0 ? "*" : DatabaseName(window_.DatabaseText());
+}
+
+bool DictClient::AllServersSelected() const {
+    return fanOut_ != nullptr && !CurrentInfo.Servers.empty() &&
+           window_.ServerIndex() == static_cast<int>(CurrentInfo.Servers.size());
+}
+
+bool DictClient::RefusedForAllServers() {
+    if (!AllServersSelected())
+        return false;
+    AddLine(window_, Tr("Client",
+                        "! Not sent: \"All servers\" takes only words; pick one server "
+                        "for this"));
+    return true;
+}
+
+// Each server gets the word in its own charset; the echo and the history keep it as
+// typed, in UTF-8.
+void DictClient::LookUpAll(const std::string& utf8) {
+    if (!FitsCommandLine(DefineLine(utf8, "*")))
+        return;
+    lastWord_ = utf8;
+    lookedUp_.Add(utf8);
+    window_.WordLookedUp(utf8);
+    Remember(utf8, Charset::Utf8);
+    window_.SetInputText("");
+    fanOut_->LookUp(utf8);
+}
+
+void DictClient::LookUpUnechoed(const std::string& word) {
+    const std::optional<std::string> sent = OutsideWord(word);
+    if (!sent || !FitsCommandLine(DefineLine(*sent, "*")) || !ConnectForCommand())
+        return;
+    Define(*sent, "*");
 }
 
 bool DictClient::FitsCommandLine(const std::string& line) {
@@ -146,6 +188,10 @@ std::optional<std::string> DictClient::OutsideWord(const std::string& utf8) {
 }
 
 void DictClient::LookUp(const std::string& word, const std::string& database) {
+    if (AllServersSelected()) {
+        LookUpAll(word);
+        return;
+    }
     const std::optional<std::string> sent = OutsideWord(word);
     const std::string target = database.empty() ? SelectedDatabaseName() : database;
     if (!sent || !FitsCommandLine(DefineLine(*sent, target)) || !ConnectForCommand())
@@ -208,12 +254,14 @@ void DictClient::Edit1KeyDown(HistoryKey key) {
 }
 
 void DictClient::DefDBClick() {
-    if (!ConnectForCommand())
+    if (RefusedForAllServers() || !ConnectForCommand())
         return;
     SendCommand("SHOW DB\r\n", {Awaited::DatabaseList, {}, {}});
 }
 
 void DictClient::DefInfoClick() {
+    if (RefusedForAllServers())
+        return;
     if (window_.DatabaseIndex() <= 0) {
         window_.MessageDlg(Tr("Client", "Please, select dictionary in left-hand list."),
                            MsgKind::Error, MsgButtons::Ok);

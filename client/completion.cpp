@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "client/dict_client.h"
+#include "client/fan_out.h"
 #include "encoding/code_page.h"
 
 namespace lexon {
@@ -25,6 +26,11 @@ constexpr std::size_t kLongestCommandLine = 1024;
 }  // namespace
 
 void DictClient::Complete(const std::string& text) {
+    if (AllServersSelected()) {
+        if (!text.starts_with('!'))
+            fanOut_->Complete(text);
+        return;
+    }
     completionText_ = text;
     completionSent_.clear();
     const bool up = socket_.Active() || socket_.Connecting();

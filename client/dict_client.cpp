@@ -74,7 +74,7 @@ bool DictClient::DropConnection() {
 }
 
 void DictClient::Button1Click() {
-    if (DropConnection())
+    if (DropConnection() || RefusedForAllServers())
         return;
     OpenConnection();
 }

@@ -24,6 +24,8 @@
 
 namespace lexon {
 
+class FanOut;
+
 // The keys that browse the input history.
 enum class HistoryKey { Up, Down };
 
@@ -57,6 +59,13 @@ class DictClient {
     // `word`, in UTF-8, is always a word, never a raw line, echoed and kept in the
     // history as typed text is. An empty `database` means the one the database list selects.
     void LookUp(const std::string& word, const std::string& database = {});
+    // The entry after the listed servers, "All servers", sends look-ups and completion
+    // to `fanOut`; D, I and raw lines are refused while it is selected.
+    void SetAllServers(FanOut* fanOut) { fanOut_ = fanOut; }
+    bool AllServersSelected() const;
+    // A look-up of `word` (UTF-8) in every database that the fan-out shows: its echo
+    // and history are the main window's.
+    void LookUpUnechoed(const std::string& word);
     // The words that match `word` (RFC 2229 3.3), shown as the server sends them.
     void Match(const std::string& word, const std::string& database, const std::string& strategy);
 
@@ -136,6 +145,11 @@ class DictClient {
     std::optional<std::string> OutsideWord(const std::string& utf8);
     // Whether `line` is short enough to send; if not, a line says so.
     bool FitsCommandLine(const std::string& line);
+    // A look-up of typed or outside text on "All servers".
+    void LookUpAll(const std::string& utf8);
+    // Whether "All servers" is selected, which takes no command of one server's; if
+    // so, a line says so.
+    bool RefusedForAllServers();
     void Define(const std::string& word, const std::string& database);
     void Remember(const std::string& typed, Charset charset);
     std::string SelectedDatabaseName();
@@ -169,6 +183,7 @@ class DictClient {
     WindowPort& window_;
     SocketPort& socket_;
     SettingsFiles& settings_;
+    FanOut* fanOut_ = nullptr;
 
     Budgets budgets_;
     // The server that the connection was opened to: its replies belong to it, whatever

@@ -119,6 +119,39 @@
         <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
         <translation>&gt; Wörter zu „%1“ (%2): %3</translation>
     </message>
+    <message>
+        <source>! Not sent: &quot;All servers&quot; takes only words; pick one server for this</source>
+        <translation>! Nicht gesendet: „Alle Server“ nimmt nur Wörter; wählen Sie dafür einen Server</translation>
+    </message>
+    <message>
+        <source>no answer within 20 seconds</source>
+        <extracomment>Why a server of &quot;All servers&quot; was given up.</extracomment>
+        <translation>keine Antwort innerhalb von 20 Sekunden</translation>
+    </message>
+    <message>
+        <source>the look-up is over %1 across all servers</source>
+        <extracomment>%1 is a size or a number of lines.</extracomment>
+        <translation>die Suche ist über alle Server hinweg größer als %1</translation>
+    </message>
+    <message>
+        <source>== %1 (%2): %3 entries, %4 ms</source>
+        <extracomment>The header of one server&apos;s block: %1 the server&apos;s caption, %2 its address, %3 the number of entries, %4 the milliseconds.</extracomment>
+        <translation>== %1 (%2): %3 Einträge, %4 ms</translation>
+    </message>
+    <message>
+        <source>! %1 (%2): %3</source>
+        <extracomment>%1 is the server&apos;s caption, %2 its address, %3 why it gave no answer.</extracomment>
+        <translation>! %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>the connection ended before the reply</source>
+        <translation>die Verbindung endete vor der Antwort</translation>
+    </message>
+    <message>
+        <source>&gt; %1 of %2 servers answered in %3 ms</source>
+        <extracomment>%1 servers of %2 answered; %3 is the milliseconds.</extracomment>
+        <translation>&gt; %1 von %2 Servern antworteten in %3 ms</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1146,6 +1179,10 @@ Belegen Sie stattdessen in den Tastatureinstellungen Ihres Desktops eine Taste m
     <message>
         <source>Save selection as</source>
         <translation>Auswahl speichern unter</translation>
+    </message>
+    <message>
+        <source>All servers</source>
+        <translation>Alle Server</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,39 @@
         <extracomment>%1 is the text the words were looked for, %2 the strategy&apos;s name, %3 the server&apos;s answer, as &quot;552 no match&quot;.</extracomment>
         <translation>&gt; Palabras que coinciden con «%1» (%2): %3</translation>
     </message>
+    <message>
+        <source>! Not sent: &quot;All servers&quot; takes only words; pick one server for this</source>
+        <translation>! No enviado: «Todos los servidores» solo admite palabras; elija un servidor para esto</translation>
+    </message>
+    <message>
+        <source>no answer within 20 seconds</source>
+        <extracomment>Why a server of &quot;All servers&quot; was given up.</extracomment>
+        <translation>sin respuesta en 20 segundos</translation>
+    </message>
+    <message>
+        <source>the look-up is over %1 across all servers</source>
+        <extracomment>%1 is a size or a number of lines.</extracomment>
+        <translation>la búsqueda supera %1 entre todos los servidores</translation>
+    </message>
+    <message>
+        <source>== %1 (%2): %3 entries, %4 ms</source>
+        <extracomment>The header of one server&apos;s block: %1 the server&apos;s caption, %2 its address, %3 the number of entries, %4 the milliseconds.</extracomment>
+        <translation>== %1 (%2): %3 entradas, %4 ms</translation>
+    </message>
+    <message>
+        <source>! %1 (%2): %3</source>
+        <extracomment>%1 is the server&apos;s caption, %2 its address, %3 why it gave no answer.</extracomment>
+        <translation>! %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>the connection ended before the reply</source>
+        <translation>la conexión terminó antes de la respuesta</translation>
+    </message>
+    <message>
+        <source>&gt; %1 of %2 servers answered in %3 ms</source>
+        <extracomment>%1 servers of %2 answered; %3 is the milliseconds.</extracomment>
+        <translation>&gt; %1 de %2 servidores respondieron en %3 ms</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1145,6 +1178,10 @@ Asigne en su lugar este comando a una tecla en la configuración del teclado de 
     <message>
         <source>Save selection as</source>
         <translation>Guardar la selección como</translation>
+    </message>
+    <message>
+        <source>All servers</source>
+        <translation>Todos los servidores</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, FirstActivationRebuildsTheClientState) {
     ASSERT_NO_FATAL_FAILURE(LeaveStateBehind());
     ShowAndActivate();
 
-    EXPECT_EQ(Items(form->SRVs), (std::vector<std::string>{"Test dictd", "Other"}));
+    EXPECT_EQ(Items(form->SRVs), (std::vector<std::string>{"Test dictd", "Other", "All servers"}));
     EXPECT_EQ(form->SRVs->currentIndex(), 0);
     EXPECT_EQ(Items(form->DBs), (std::vector<std::string>{"All dics", ""}))
         << "a server stored without databases reads back with one empty line";
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, FirstShowWithoutActivationFillsTheLists) {
     } noActivation;
     form->installEventFilter(&noActivation);
     form->show();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 3; }));
     EXPECT_EQ(form->DBs->currentIndex(), 0);
 
     // A later activation does not read the settings again.
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ActivationFailuresKeepWhatTheLaterStepsWouldReset) {
     ShowAndActivate();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"File not found"});
     EXPECT_EQ(MessageBoxes::ShownBoxes().front().title, "Lexon Client");
-    EXPECT_EQ(form->SRVs->count(), 2) << "the server list is rebuilt";
+    EXPECT_EQ(form->SRVs->count(), 3) << "the server list is rebuilt";
     EXPECT_EQ(client.History()[5], "old") << "the resets after the table do not run";
     EXPECT_EQ(client.CommandState(), Awaited::Plain) << "closing the connection dropped it";
 
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, ActivationFailuresKeepWhatTheLaterStepsWouldReset) {
     RunGuarded(form.get(), [this] { form->FormActivate(); });
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"File not found"});
     EXPECT_EQ(CurrentInfo.Servers.size(), 2u);
-    EXPECT_EQ(form->SRVs->count(), 2);
+    EXPECT_EQ(form->SRVs->count(), 3);
 }
 
 TEST_F(MainWindowTest, PickingAnotherServerWhileConnectedDisconnects) {
@@ -416,7 +416,8 @@ TEST_F(MainWindowTest, SetupAddsAServerThatTheWindowThenLists) {
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
     EXPECT_TRUE(form->TranscriptText().ends_with("< Exiting...\r\n"));
-    EXPECT_EQ(Items(form->SRVs), (std::vector<std::string>{"Test dictd", "Other", "Added"}));
+    EXPECT_EQ(Items(form->SRVs),
+              (std::vector<std::string>{"Test dictd", "Other", "Added", "All servers"}));
     EXPECT_EQ(CurrentInfo.Servers.size(), 3u);
     // The window's keys go there once it is active again.
     EXPECT_EQ(form->focusWidget(), form->Edit1)

@@ -135,7 +135,7 @@ TEST_F(RequestsTest, ALinkToAnUnlistedServerUsesItWithoutStoringIt) {
     ASSERT_NE(DictdPort(), 0) << kDictdNotRunning;
     const auto before = SettingsSnapshot();
     CarryOut(*form, {Kind::Url, Link("d:apple:words")});
-    ASSERT_EQ(form->SRVs->count(), 2);
+    ASSERT_EQ(form->SRVs->count(), 3);
     EXPECT_EQ(form->SRVs->currentIndex(), 1);
     EXPECT_EQ(form->SRVs->currentText().toStdString(), "127.0.0.1:" + std::to_string(DictdPort()));
     EXPECT_TRUE(Shows("A round fruit of the apple tree")) << form->TranscriptText();
@@ -161,7 +161,7 @@ TEST_F(RequestsTest, ALinkToAnotherPortOfAListedAddressLeavesThatServerStored) {
     form->FormActivate();
     const auto before = SettingsSnapshot();
     CarryOut(*form, {Kind::Url, Link("d:apple:words")});
-    ASSERT_EQ(form->SRVs->count(), 3);
+    ASSERT_EQ(form->SRVs->count(), 4);
     EXPECT_EQ(form->SRVs->currentIndex(), 2);
     EXPECT_TRUE(Shows("A round fruit of the apple tree")) << form->TranscriptText();
     QTest::mouseClick(form->DefDB, Qt::LeftButton);
@@ -180,7 +180,7 @@ TEST_F(RequestsTest, ALinkToAListedServerSelectsItAndMatchesShowTheList) {
     files.Info2File(info);
     form->FormActivate();
     CarryOut(*form, {Kind::Url, Link("m:app:words:prefix")});
-    EXPECT_EQ(form->SRVs->count(), 2);
+    EXPECT_EQ(form->SRVs->count(), 3);
     EXPECT_EQ(form->SRVs->currentText().toStdString(), "Test dictd");
     EXPECT_TRUE(Shows("words \"apple\"")) << form->TranscriptText();
 }
@@ -284,7 +284,7 @@ TEST_F(WaitingRequestsTest, ABurstDuringSetupGivesOneLookUpAfterIt) {
     EXPECT_TRUE(Shows("< word19\r\n")) << form->TranscriptText();
     ASSERT_TRUE(QTest::qWaitFor([] { return !MessageBoxes::ShownBoxes().empty(); }, 10000));
     EXPECT_EQ(MessageBoxes::ShownBoxes().size(), 1u) << "one box, for the newest";
-    EXPECT_EQ(form->SRVs->count(), 2);
+    EXPECT_EQ(form->SRVs->count(), 3);
     EXPECT_EQ(form->SRVs->currentText().toStdString(), "127.0.0.1:1");
     EXPECT_EQ(form->TranscriptText().find("< word18"), std::string::npos);
 }

@@ -87,7 +87,7 @@ class Utf8ServerTest : public MainWindowFixture {
         Build();
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 3; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->SRVs->count() == 4; }));
     }
 
     // Picks a server and connects to it.

@@ -98,7 +98,7 @@ TEST_F(WindowMemoryTest, AfterSetupTheServerStaysSelectedUnlessItWasRemoved) {
     EXPECT_EQ(form->SRVs->currentText(), "Other");
     EXPECT_EQ(form->DBs->currentText(), "wn \"WordNet\"");
     setup(true);
-    ASSERT_EQ(form->SRVs->count(), 1);
+    ASSERT_EQ(form->SRVs->count(), 2);
     EXPECT_EQ(form->SRVs->currentIndex(), 0);
     EXPECT_EQ(form->DBs->currentIndex(), 0);
 }

@@ -40,6 +40,11 @@ inline std::uint16_t DictdPort() {
     return PortIn("dictd/port");
 }
 
+// The 127.0.0.1 port of a second test dictd beside it, or 0 when none runs.
+inline std::uint16_t SecondDictdPort() {
+    return PortIn("dictd2/port");
+}
+
 // The 127.0.0.1 ports of the test proxies in front of it (scripts/test-proxies), or 0
 // when none runs: SOCKS5 and HTTP CONNECT, each without and with a login.
 inline std::uint16_t SocksPort() {

@@ -40,8 +40,9 @@ void SelectServer(TForm1& form, const DictUrl& url) {
             url.port == 2628 ? url.host : url.host + ":" + std::to_string(url.port);
         // UTF-8 is the protocol's own encoding.
         form.Client().AddUnstoredServer({caption, url.host, url.port, true, {}});
-        form.SRVs->addItem(ToQt(caption));
-        index = form.SRVs->count() - 1;
+        // Before "All servers", which stays the last entry.
+        index = static_cast<int>(CurrentInfo.Servers.size()) - 1;
+        form.SRVs->insertItem(index, ToQt(caption));
     }
     form.SRVs->setCurrentIndex(index);
     form.SRVsChange();

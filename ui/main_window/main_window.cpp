@@ -38,6 +38,9 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
     setObjectName("Form1");
     setWindowTitle("Lexon Client");
     setWindowIcon(ProgramIcon());
+    allServers_ = new QtFanOut(
+        *this, settings, [this](const std::function<void()>& handler) { Guarded(handler); }, this);
+    client_.SetAllServers(&allServers_->Fan());
     CreateControls();
     Describe();
     WireHandlers();
@@ -51,9 +54,13 @@ TForm1::TForm1(SettingsFiles& settings, std::filesystem::path base, QWidget* par
 }
 
 // Closing the window takes the focus from the input line, whose validator then asks
-// the client about the selected server; by then the client is gone.
+// the client about the selected server; by then the client is gone. "All servers"
+// goes first, as it writes to the window.
 TForm1::~TForm1() {
     Edit1->setValidator(nullptr);
+    // Before the window it writes to.
+    client_.SetAllServers(nullptr);
+    delete allServers_;
 }
 
 void TForm1::CreateControls() {
@@ -373,6 +380,7 @@ void TForm1::FormActivate() {
     client_.ForgetUnstoredServers();
     CurrentInfo = settings_.File2Info();
     readOnce_ = true;
+    AllServers().Reset();
     PopulateSRV();
     SelectRememberedServer();
     lastServerIndex_ = -1;
@@ -388,6 +396,9 @@ void TForm1::PopulateSRV() {
     SRVs->clear();
     for (const ServersRec& server : CurrentInfo.Servers)
         SRVs->addItem(ToQt(server.Caption));
+    // The program's own entry, never stored with the servers.
+    if (!CurrentInfo.Servers.empty())
+        SRVs->addItem(tr("All servers"));
     SRVs->setCurrentIndex(SRVs->count() > 0 ? 0 : -1);
 }
 
@@ -398,6 +409,9 @@ void TForm1::SRVsChange() {
     const ServersRec* server = client_.SelectedServer();
     ShowDatabases(*this, server != nullptr ? server->Bases : std::vector<std::string>());
     client_.DropConnection();
+    // One server's commands.
+    DefDB->setEnabled(!client_.AllServersSelected());
+    DefInfo->setEnabled(!client_.AllServersSelected());
     lastServerIndex_ = p;
 }
 

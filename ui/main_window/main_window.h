@@ -49,6 +49,7 @@
 #include "ui/popup/preferences_dialog.h"
 #include "ui/popup/tray_icon.h"
 #include "ui/qt/caption_fit.h"
+#include "ui/qt/qt_fan_out.h"
 #include "ui/qt/qt_socket.h"
 #include "ui/transcript/find_bar.h"
 #include "ui/transcript/protocol_lines.h"
@@ -82,6 +83,8 @@ class TForm1 : public QWidget, public WindowPort {
 
     DictClient& Client() { return client_; }
     QtSocket& Socket() { return socket_; }
+    // "All servers", the server list's last entry.
+    FanOut& AllServers() { return allServers_->Fan(); }
     FindBar& Find() { return *findBar_; }
     WordsBar& FindWords() { return *wordsBar_; }
     TranscriptZoom& Zoom() { return *zoom_; }
@@ -225,11 +228,14 @@ class TForm1 : public QWidget, public WindowPort {
     // The close box with "Closing the window keeps Lexon in the tray" on: the settings
     // are saved as at a close, and the window hides.
     bool KeepInTray();
+    // The server the popup looks words up on.
+    int PopupServer() const;
 
     SettingsFiles& settings_;
     std::filesystem::path base_;
     QtSocket socket_;
     DictClient client_;
+    QtFanOut* allServers_ = nullptr;
 
     MenuBar* menuBar_ = nullptr;
     QWidget* area_ = nullptr;  // the client area, which holds the controls

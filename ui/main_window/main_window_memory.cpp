@@ -86,7 +86,9 @@ void TForm1::KeepOnScreen() {
 void TForm1::RememberSelection() {
     ViewState& view = memory_->View();
     const ServersRec* server = client_.SelectedServer();
-    view.server = server != nullptr ? server->Address : std::string();
+    view.server = client_.AllServersSelected() ? kAllServersEntry
+                  : server != nullptr          ? server->Address
+                                               : std::string();
     view.database = DBs->currentIndex() > 0
                         ? FromQt(DatabaseNameOf(DBs->currentText())).value_or(std::string())
                         : std::string();
@@ -95,6 +97,10 @@ void TForm1::RememberSelection() {
 // A server that is no longer in the list leaves the first one selected.
 void TForm1::SelectRememberedServer() {
     const std::string& address = memory_->View().server;
+    if (address == kAllServersEntry && SRVs->count() > 1) {
+        SRVs->setCurrentIndex(SRVs->count() - 1);
+        return;
+    }
     for (std::size_t i = 0; i < CurrentInfo.Servers.size(); ++i)
         if (CurrentInfo.Servers[i].Address == address) {
             SRVs->setCurrentIndex(static_cast<int>(i));

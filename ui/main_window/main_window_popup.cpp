@@ -5,10 +5,15 @@
 
 namespace lexon {
 
+// The popup shows one server's reply: with "All servers" selected, the first one's.
+int TForm1::PopupServer() const {
+    return client_.AllServersSelected() ? 0 : ServerIndex();
+}
+
 void TForm1::PopupLookUp(const QString& text) {
     if (!popup_)
         popup_ = std::make_unique<PopupWindow>(
-            settings_, PopupWindow::MainWindow{.serverIndex = [this] { return ServerIndex(); },
+            settings_, PopupWindow::MainWindow{.serverIndex = [this] { return PopupServer(); },
                                                .databaseIndex = [this] { return DatabaseIndex(); },
                                                .databaseText = [this] { return DatabaseText(); },
                                                .wordLookedUp =

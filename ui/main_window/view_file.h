@@ -12,7 +12,7 @@ namespace lexon {
 
 struct ViewState {
     int zoom = 0;             // steps from the normal text size
-    std::string server;       // the selected server's address
+    std::string server;       // the selected server's address, or kAllServersEntry
     std::string database;     // the selected database's name; empty: "All dics"
     std::optional<int> x, y;  // the window's normal place, when known
     std::optional<int> width, height;
@@ -28,6 +28,9 @@ struct ViewState {
 
     bool operator==(const ViewState&) const = default;
 };
+
+// What `server` holds while "All servers" is selected: no server's address.
+inline constexpr const char* kAllServersEntry = "*";
 
 // The largest view.ini that is read.
 inline constexpr std::size_t kMostViewFileBytes = 64 * 1024;
