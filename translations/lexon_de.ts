@@ -1473,5 +1473,9 @@ Belegen Sie stattdessen in den Tastatureinstellungen Ihres Desktops eine Taste m
         <source>Find words:</source>
         <translation>Wörter finden:</translation>
     </message>
+    <message>
+        <source>Pick one server to find words</source>
+        <translation>Einen Server wählen, um Wörter zu finden</translation>
+    </message>
 </context>
 </TS>

@@ -1472,5 +1472,9 @@ Asigne en su lugar este comando a una tecla en la configuración del teclado de 
         <source>Find words:</source>
         <translation>Buscar palabras:</translation>
     </message>
+    <message>
+        <source>Pick one server to find words</source>
+        <translation>Elija un servidor para buscar palabras</translation>
+    </message>
 </context>
 </TS>

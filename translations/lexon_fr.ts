@@ -1472,5 +1472,9 @@ Associez plutôt cette commande à une touche dans les réglages du clavier de v
         <source>Find words:</source>
         <translation>Trouver des mots&#xa0;:</translation>
     </message>
+    <message>
+        <source>Pick one server to find words</source>
+        <translation>Choisissez un serveur pour trouver des mots</translation>
+    </message>
 </context>
 </TS>

@@ -64,5 +64,25 @@ TEST_F(AllServersWindowTest, IsTheLastEntryNeverStoredAndRemembered) {
     EXPECT_FALSE(form->DefDB->isEnabled());
 }
 
+// Finding words is one server's business too: the bar says so, also at Enter, instead
+// of waiting for strategies that no server was asked for.
+TEST_F(AllServersWindowTest, FindingWordsAsksForOneServer) {
+    form->SRVs->setCurrentIndex(2);
+    emit form->SRVs->activated(2);
+    QTest::keyClick(form->Edit1, Qt::Key_M, Qt::ControlModifier);
+    WordsBar& bar = form->FindWords();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.Strategies()->placeholderText(), "Pick one server to find words");
+    QTest::keyClicks(bar.Field(), "tion");
+    QTest::keyClick(bar.Field(), Qt::Key_Return);
+    EXPECT_EQ(bar.Strategies()->placeholderText(), "Pick one server to find words");
+    EXPECT_THAT(form->TranscriptText(), ::testing::Not(::testing::HasSubstr("! No server")));
+
+    // Another pick while the bar is open asks that server.
+    form->SRVs->setCurrentIndex(0);
+    emit form->SRVs->activated(0);
+    ASSERT_TRUE(QTest::qWaitFor([&bar] { return bar.Strategies()->count() > 0; }));
+}
+
 }  // namespace
 }  // namespace lexon::test

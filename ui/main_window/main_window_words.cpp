@@ -6,10 +6,17 @@
 namespace lexon {
 
 // A server picked while the bar is open has strategies of its own: they are asked for
-// once the pick has closed the connection to the one before.
+// once the pick has closed the connection to the one before. "All servers" has none:
+// its servers may each offer others.
 void TForm1::CreateWordsBar(TranscriptPane* pane) {
     wordsBar_ = new WordsBar(
-        pane, {.askStrategies = [this] { RunGuarded(this, [this] { client_.AskStrategies(); }); },
+        pane, {.askStrategies =
+                   [this] {
+                       if (client_.AllServersSelected())
+                           wordsBar_->ShowNeedsOneServer();
+                       else
+                           RunGuarded(this, [this] { client_.AskStrategies(); });
+                   },
                .find =
                    [this](const QString& text, const QString& strategy) {
                        RunGuarded(this, [&] {

@@ -70,6 +70,11 @@ void WordsBar::Refresh() {
     actions_.askStrategies();
 }
 
+void WordsBar::ShowNeedsOneServer() {
+    strategies_->clear();
+    strategies_->setPlaceholderText(tr("Pick one server to find words"));
+}
+
 void WordsBar::SetStrategies(const std::vector<Strategy>& strategies) {
     strategies_->clear();
     for (const Strategy& s : strategies) {

@@ -36,6 +36,8 @@ class WordsBar : public QWidget {
     void Close();
     // The strategies are asked for again: the server may be another one.
     void Refresh();
+    // No one server is selected, so there are no strategies to offer.
+    void ShowNeedsOneServer();
     // The server's strategies, in UTF-8; the one chosen before stays chosen.
     void SetStrategies(const std::vector<Strategy>& strategies);
 
