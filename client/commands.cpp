@@ -124,14 +124,15 @@ bool DictClient::RefusedForAllServers() {
 }
 
 // Each server gets the word in its own charset; the echo and the history keep it as
-// typed, in UTF-8.
+// typed, in UTF-8. The fan-out echoes the word when its look-up begins, which may be
+// after one that still runs.
 void DictClient::LookUpAll(const std::string& utf8) {
     if (!FitsCommandLine(DefineLine(utf8, "*")))
         return;
     lastWord_ = utf8;
     lookedUp_.Add(utf8);
     window_.WordLookedUp(utf8);
-    Remember(utf8, Charset::Utf8);
+    KeepTyped(utf8, Charset::Utf8);
     window_.SetInputText("");
     fanOut_->LookUp(utf8);
 }
@@ -168,6 +169,10 @@ void DictClient::Define(const std::string& word, const std::string& database) {
 void DictClient::Remember(const std::string& typed, Charset charset) {
     AddLine(window_, "\r\n< " + typed, charset);
     window_.MarkEcho();
+    KeepTyped(typed, charset);
+}
+
+void DictClient::KeepTyped(const std::string& typed, Charset charset) {
     const auto slot = static_cast<std::size_t>(historyIndex_);
     history_[slot] = typed;
     historyUtf8_[slot] = charset == Charset::Utf8;

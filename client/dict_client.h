@@ -152,6 +152,8 @@ class DictClient {
     bool RefusedForAllServers();
     void Define(const std::string& word, const std::string& database);
     void Remember(const std::string& typed, Charset charset);
+    // Keeps a typed text for Up and Down, without the echo.
+    void KeepTyped(const std::string& typed, Charset charset);
     std::string SelectedDatabaseName();
     void SendHeld();
     void ReadChunk(std::string chunk);

@@ -189,6 +189,8 @@ void FanOut::Begin(const std::string& word) {
     if (onLookUp_)
         onLookUp_();
     answered_ = shownBytes_ = shownLines_ = 0;
+    AddLine(window_, "\r\n< " + word, Charset::Utf8);
+    window_.MarkEcho();
     // Those that answered quickest last time are asked first: the first block comes
     // as soon as it can.
     std::vector<std::size_t> order(members_.size());

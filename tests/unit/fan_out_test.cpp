@@ -218,5 +218,22 @@ TEST_F(FanOutFixture, TheLookUpHasABudgetOverAllServers) {
     EXPECT_FALSE(sockets[1]->active);
 }
 
+// Each look-up is echoed as it begins, so a word given while another runs stands
+// below that one's summary and above its own lines.
+TEST_F(FanOutFixture, EachLookUpIsEchoedAboveItsOwnBlocks) {
+    const std::string& text = window.transcript;
+    fanOut->LookUp("lex");
+    fanOut->LookUp("lexicon");
+    EXPECT_EQ(text.find("< lexicon"), std::string::npos) << "not begun yet";
+    fanOut->TimedOut();
+    const std::size_t first = text.find("\r\n< lex\r\n");
+    const std::size_t summary = text.find("> 0 of 6 servers answered");
+    const std::size_t second = text.find("\r\n< lexicon\r\n");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_LT(first, text.find("! Alpha"));
+    EXPECT_LT(summary, second) << text;
+    EXPECT_TRUE(fanOut->Running());
+}
+
 }  // namespace
 }  // namespace lexon::test
