@@ -153,7 +153,7 @@ void BM_AllServersFirstBlock(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         auto first = start;
         open.window.onAppend = [&] {
-            if (first == start && open.window.transcript.starts_with("== "))
+            if (first == start && open.window.transcript.find("\r\n== ") != std::string::npos)
                 first = std::chrono::steady_clock::now();
         };
         open.fanOut.Fan().LookUp("apple");

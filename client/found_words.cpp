@@ -98,10 +98,13 @@ void DictClient::ShowFoundWords() {
     const std::string more = ServerText(Tr("Client", "(and %1 more)"));
     for (const FoundIn& in : found_) {
         std::string words;
-        for (const std::string& word : in.words)
-            words += (words.empty() ? "{" : " {") + word + "}";
+        for (const std::string& word : in.words) {
+            if (!words.empty())
+                words += ' ';
+            words.append(1, '{').append(word).append(1, '}');
+        }
         if (&in == &found_.back() && foundMore_ > 0)
-            words += " " + Format(more, {std::to_string(foundMore_)});
+            words.append(1, ' ').append(Format(more, {std::to_string(foundMore_)}));
         AddLine(window_,
                 Format(pattern,
                        {WithoutOuterBlanks(reader_.word()), reader_.match(), in.database, words}),
