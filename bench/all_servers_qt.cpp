@@ -166,8 +166,7 @@ void BM_AllServersFirstBlock(benchmark::State& state) {
 
 BENCHMARK(BM_AllServersFirstBlock)
     ->ArgName("servers")
-    ->Arg(1)
-    ->Arg(3)
+    ->DenseRange(1, 3)
     ->UseManualTime()
     // Each look-up lasts as long as the far server takes, however soon the first block
     // comes: a fixed count keeps the run short.
